@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Service.h"
+
+namespace engine {
+
+/// The running program as the game sees it. The frame loop tells it about pauses and watches for the wish to quit.
+class Application : public Service<Application> {
+public:
+    /// Ends the program after this frame.
+    void Quit() { quitting_ = true; }
+    bool Quitting() const { return quitting_; }
+
+    /// True when the game goes to the background, false when it comes back.
+    Event<bool> pauseChanged;
+
+private:
+    bool quitting_ = false;
+};
+
+} // namespace engine
