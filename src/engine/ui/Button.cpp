@@ -1,0 +1,50 @@
+#include "engine/ui/Button.h"
+
+#include "engine/layout/Attributes.h"
+#include "engine/scene/NodeData.h"
+#include "engine/ui/Image.h"
+
+namespace engine {
+
+void Button::Configure(Attributes& attributes) {
+    Control::Configure(attributes);
+    attributes.Read("disabled-sprite", disabledSprite_);
+    attributes.Read("pressed-scale", pressedScale_);
+    attributes.Read("press-target", pressTarget_);
+}
+
+void Button::Press(Vec2) {
+    pressed_ = true;
+}
+
+void Button::Animate(float seconds) {
+    constexpr float kPressSeconds = 0.05f;
+    constexpr float kReleaseSeconds = 0.1f;
+    if (pressed_ || depth_ > 0) ShowDepth(Clamp01(depth_ + seconds / (pressed_ ? kPressSeconds : -kReleaseSeconds)));
+}
+
+void Button::OnRunningChanged() {
+    pressed_ = false;
+    if (depth_ > 0) ShowDepth(0);
+}
+
+void Button::ShowDepth(float depth) {
+    depth_ = depth;
+    if (NodeData* target = GetNode().Find(pressTarget_).Data())
+        target->feedbackScale = Lerp(1.0f, pressedScale_, depth);
+}
+
+void Button::ShowInteractable() {
+    if (!disabledSprite_) return Control::ShowInteractable();
+    const auto image = GetNode().Get<Image>();
+    if (image->GetSprite() != disabledSprite_) enabledSprite_ = image->GetSprite();
+    image->SetSprite(Interactable() ? enabledSprite_ : disabledSprite_);
+}
+
+Ref<Button> OnClick(const Node& node, std::string_view path, Delegate<> listener) {
+    auto button = node.Require<Button>(path);
+    button->onClick.Add(std::move(listener));
+    return button;
+}
+
+} // namespace engine
