@@ -22,6 +22,12 @@ struct Settings : Service<Settings> {
     std::string uploadAccount;
     std::string uploadToken;
     std::string advertKey;
+
+    // The cipher's keys and initialisation vectors, of 16 characters each.
+    std::string textKey = "Wq7hRmN2vKe9TbYc";
+    std::string textIv = "qhtnvulkegjcwbyo";
+    std::string fileKey = "Fk9RtB3xZm7QaW5e";
+    std::string fileIv = "mgoqiwrhzvbcnead";
 };
 
 } // namespace engine

@@ -1,0 +1,90 @@
+#include "platform/render/TextureCache.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "platform/render/Pixels.h"
+
+#include <future>
+
+namespace platform {
+
+using engine::Texture;
+
+namespace {
+constexpr int kLongestSide = 4096;
+constexpr std::size_t kDecodedAtOnce = 4;
+constexpr std::uint64_t kIdleFrames = 1800;
+} // namespace
+
+void TextureCache::Prepare(const engine::DrawList& list) {
+    ++frame_;
+    std::erase_if(entries_, [&](const auto& each) {
+        const Entry& entry = each.second;
+        return entry.source.expired() || (entry.own && frame_ - entry.lastUsed > kIdleFrames);
+    });
+
+    // All that is there is claimed before anything new looks for room.
+    for (const auto& run : list.runs) {
+        Want(run.texture);
+        if (run.material)
+            for (const auto& [name, texture] : run.material->textures) Want(texture.get());
+    }
+    if (!white_ || !pages_.Use(*white_)) {
+        white_ = pages_.AddScrap({1, 1, {255, 255, 255, 255}});
+        white_->origin = white_->At(engine::Vec2(0.5f));
+        white_->size = {};
+    }
+    LoadMissing();
+}
+
+const Region* TextureCache::Find(const Texture* texture) const {
+    const std::optional<Region>& region = texture ? entries_.at(texture).region : white_;
+    return region ? &*region : nullptr;
+}
+
+void TextureCache::Want(const Texture* texture) {
+    if (!texture) return;
+    const auto [found, isNew] = entries_.try_emplace(texture);
+    Entry& entry = found->second;
+    if (std::exchange(entry.lastUsed, frame_) == frame_) return;
+    if (isNew) entry.source = texture->weak_from_this();
+    if (isNew || (entry.region && !entry.own && !pages_.Use(*entry.region))) missing_.push_back(texture);
+}
+
+void TextureCache::LoadMissing() {
+    // A new screen brings several pages in one frame, so they are decoded side by side.
+    std::vector<std::future<Mipmaps>> decoding;
+    for (std::size_t stored = 0; stored < missing_.size(); ++stored) {
+        while (decoding.size() < std::min(stored + kDecodedAtOnce, missing_.size()))
+            decoding.push_back(std::async(&TextureCache::Decode, this, std::cref(*missing_[decoding.size()])));
+        Store(*missing_[stored], decoding[stored].get());
+    }
+    missing_.clear();
+}
+
+Mipmaps TextureCache::Decode(const Texture& texture) const {
+    auto bitmap = texture.Pixels();
+    if (!bitmap || bitmap->pixels.empty()) return {};
+    pixels::Premultiply(*bitmap);
+    if (pages_.Side() < Texture::kPageSize) bitmap = pixels::Halved(*bitmap);
+    while (std::max(bitmap->width, bitmap->height) > kLongestSide) bitmap = pixels::Halved(*bitmap);
+    return TextureArray::MakeMipmaps(std::move(*bitmap));
+}
+
+void TextureCache::Store(const Texture& texture, const Mipmaps& picture) {
+    Entry& entry = entries_.at(&texture);
+    entry.region.reset();
+    if (picture.empty()) return engine::Log::Warning("a picture is damaged and is left out");
+
+    const engine::Bitmap& full = picture.front();
+    if (full.width == pages_.Side() && full.height == pages_.Side()) {
+        entry.region = pages_.AddPage(picture);
+    } else if (std::max(full.width, full.height) <= pages_.Side() / 2) {
+        entry.region = pages_.AddScrap(full);
+    } else {
+        entry.own.emplace(full.width, full.height, 1).Upload(picture, 0);
+        entry.region = Region{.texture = &*entry.own};
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,35 @@
+#include "platform/system/DesktopDevice.h"
+
+#include "engine/core/Log.h"
+#include "platform/Owner.h"
+#include "platform/system/MachineFacts.h"
+
+#include <SDL.h>
+
+namespace platform {
+
+engine::DeviceFacts DesktopDevice::Facts() const {
+    return MachineFacts(id_);
+}
+
+void DesktopDevice::SetDisplayMode(const DisplayMode& mode) {
+    mode.neverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    if (mode.framesPerSecond > 0) framesPerSecond_ = mode.framesPerSecond;
+}
+
+void DesktopDevice::OpenUrl(const std::string& url) {
+    // Some addresses come from the server, and the desktop would open files and programs just as readily.
+    const bool allowed = url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:");
+    if (!allowed || SDL_OpenURL(url.c_str()) != 0) engine::Log::Warning("an address could not be opened");
+}
+
+std::string DesktopDevice::Clipboard() const {
+    const Owner<char, SDL_free> text(SDL_GetClipboardText());
+    return text ? text.get() : "";
+}
+
+void DesktopDevice::SetClipboard(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
+
+} // namespace platform
