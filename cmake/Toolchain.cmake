@@ -12,6 +12,9 @@ add_compile_options(-ffp-contract=off)
 # g++ 12 sees overlapping copies in ordinary std::string code; designated initialisers leave defaults out on purpose.
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-restrict -Wno-missing-field-initializers)
 
+# Optimising, it also takes a moved std::variant or std::optional for uninitialised.
+add_compile_options($<$<CONFIG:Release>:-Wno-maybe-uninitialized>)
+
 if(KESTROVA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                       -fno-omit-frame-pointer -Wno-maybe-uninitialized)
