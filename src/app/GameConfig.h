@@ -14,4 +14,7 @@ inline constexpr int MUSIC_ENABLE_DEFULT = 1;
 inline constexpr int SOUND_ENABLE_DEFULT = 1;
 inline constexpr int VIBRATE_ENABLE_DEFULT = 1;
 
+/// The event under which the install's attribution is logged.
+inline constexpr auto ATTRIBUTION_EVENT = "InstallAttribution";
+
 } // namespace game::GameConfig

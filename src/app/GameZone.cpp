@@ -1,12 +1,19 @@
 #include "app/GameZone.h"
 
 #include "app/GameConfig.h"
+#include "app/dialogs/BigMsgTipUICtrl.h"
+#include "app/dialogs/TipMsgUICtrl.h"
 #include "app/util/Saturate.h"
 #include "engine/core/Random.h"
 #include "engine/outside/Device.h"
 #include "engine/outside/Settings.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
+#include "player/DataManager.h"
+#include "player/UserInfo.h"
+#include "server/TalvyGameCode.h"
+#include "server/TalvyGameLogin.h"
+#include "services/SDKManager.h"
 
 #include <fmt/format.h>
 
@@ -41,34 +48,81 @@ void GameZone::SetServerConfig(const MSGConfigData& configData) {
 }
 
 void GameZone::RoundOverCheck(const Action& call) {
-    // PENDING(SDKManager): the interstitial and the rating pop-up
-    if (call) call();
+    if (InterstitialDue()) {
+        SDKManager::ShowInterstitialAd(call);
+    } else if (RatingDue()) {
+        serverConfig.showFiveStar = false;
+        // PENDING(AppScoreUICtrl): in place of the next line: AppScoreUICtrl::Instance().Show(call);
+        if (call) call();
+    } else if (call) {
+        call();
+    }
 }
 
-void GameZone::AssetsNotEnough() const {}
+bool GameZone::InterstitialDue() const {
+    const std::int64_t sinceStart = std::int64_t{AllGameRound} - serverConfig.interstitialAdsStartRound;
+    const int interval = serverConfig.interstitialAdsIntervalRound;
+    return serverConfig.showInterstitialAds && sinceStart > 0 && (interval == 0 || sinceStart % interval == 0) &&
+           (serverConfig.showInterstitialAdsForBuyer || !DataManager::Instance().UserPurchased());
+}
+
+bool GameZone::RatingDue() const {
+    return serverConfig.showFiveStar && AllGameRound >= serverConfig.fiveStarStartRound && DataManager::Instance().AppScore();
+}
+
+void GameZone::AssetsNotEnough() const {
+    if (!InAppPurchase()) return;
+    // PENDING(offer pop-ups): serverConfig.assetsNotEnoughPop ("Store_starterPacker", "Store_specialOffer", "Store_lastChanceOffer", "Store_timeSpecialOffer") opens that offer: ActiveClick, first showing, no callback
+}
 
 int GameZone::GetChallengeReward() const {
     const int drawn = Random::Get().Range(serverConfig.minChallengeBounsReward, serverConfig.maxChallengeBounsReward);
     return std::max(drawn, 0) / 10 * 10;
 }
 
-bool GameZone::SetWithdrawPay(std::string_view) {
-    return false;
+bool GameZone::SetWithdrawPay(std::string_view dataJson) {
+    const auto answer = TalvyGameCode::Payload<MSGBingoWithdrawPayData>(dataJson, false);
+    if (answer) locationWithdraw = answer->canWithdraw;
+    return answer.has_value();
 }
+
 bool GameZone::LocationWithdraw() const {
+    if (!locationWithdraw) TipMsgUICtrl::Instance().Show("Your location is not supported");
     return locationWithdraw;
 }
-bool GameZone::ShowRewardVideo(std::function<void(bool)>) {
-    return false;
+
+bool GameZone::ShowRewardVideo(std::function<void(bool)> call) {
+    const bool ready = SDKManager::IsRewardVideoReady();
+    if (ready)
+        SDKManager::ShowRewardVideo(std::move(call));
+    else
+        BigMsgTipUICtrl::Instance().Show("Failed to load the video,please try again");
+    return ready;
 }
-void GameZone::LogEvent(const std::string&) {}
-void GameZone::LogEvent(const std::string&, const std::string&) {}
-void GameZone::LogAttribution() {}
+
+void GameZone::LogEvent(const std::string& eventType) {
+    SDKManager::LogEvent(eventType);
+}
+
+void GameZone::LogEvent(const std::string& eventType, const std::string& eventContent) {
+    SDKManager::LogEvent(eventType, eventContent);
+}
+
+void GameZone::LogAttribution() {
+    const std::string& attribution = TalvyGameLogin::Instance().GetAttributionId();
+    if (!attribution.empty()) LogEvent(GameConfig::ATTRIBUTION_EVENT, attribution);
+}
+
 bool GameZone::UserRemoveAd() {
-    return false;
+    return UserInfo::Instance().RemoveAd();
 }
+
 void GameZone::AllGameRoundAdd() {
-    ++AllGameRound;
+    AllGameRound = SaturatingSum(AllGameRound, 1);
+    DataManager::Instance().SetAllGameRound(AllGameRound);
+    // PENDING(ChallengeManager): the next line only if (!ChallengeManager::Instance().PlayGames())
+    DataManager::Instance().SaveData();
+    LogEvent("GameRound", std::to_string(AllGameRound));
 }
 
 void GameZone::InitScreenScaleHeight() {

@@ -5,6 +5,7 @@
 #include "app/assets/ResourcesUtils.h"
 #include "app/boot/MobileAdaptation.h"
 #include "app/boot/PreLoading.h"
+#include "app/dialogs/TipCmnUICtrl.h"
 #include "app/dialogs/TipPanels.h"
 #include "app/images/CaptureManager.h"
 #include "app/sound/PhoneVibrationsManager.h"
@@ -15,6 +16,11 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/RawImage.h"
+#include "player/CashRecordManager.h"
+#include "player/DataManager.h"
+#include "server/TalvyGameConfig.h"
+#include "server/TalvyGameLogin.h"
+#include "services/SDKManager.h"
 
 #include <sstream>
 
@@ -46,21 +52,20 @@ void Launcher::Start() {
     AdaptScreen();
 
     BindTipPanels(canvas_.Require("Tip"));
-    // PENDING(TalvyGameConfig): UITipCmnCall = [](msg, call) { TipCmnUICtrl::Instance().Show(msg, call); };
+    TalvyGameConfig::Instance().UITipCmnCall = [](const std::string& msg, Action call) { TipCmnUICtrl::Instance().Show(msg, std::move(call)); };
 
     Device::Get().SetDisplayMode({.portrait = true, .neverSleep = true, .framesPerSecond = 60});
     Input::Get().SetMultiTouch(false);
     SoundManager::GetInstance().Register(GetNode());
 
-    // PENDING(SDKManager): SDKManager::Instance().Start();
+    SDKManager::Instance().Start();
     Application::Get().pauseChanged.Add(this, &Launcher::OnApplicationPause);
 
     preLoading_ = canvas_.Require<PreLoading>("PreLoading");
     preLoading_->StartLoadAB();
     PhoneVibrationsManager::GetInstance().Start();
 
-    // PENDING(TalvyGameLogin): in place of the next line: Login, then DataManager Init, then CheckNewUser
-    CheckNewUser();
+    TalvyGameLogin::Instance().Login(Guard([this] { DataManager::Instance().Init(Guard([this] { CheckNewUser(); })); }));
 }
 
 void Launcher::AdaptScreen() {
@@ -70,8 +75,10 @@ void Launcher::AdaptScreen() {
 }
 
 void Launcher::CheckNewUser() {
-    // PENDING(DataManager): ShowProfileEditor() while NoviceGuide is set, else GetBaseData()
-    ShowProfileEditor();
+    if (DataManager::Instance().NoviceGuide())
+        ShowProfileEditor();
+    else
+        GetBaseData();
 }
 
 void Launcher::ShowProfileEditor() {
@@ -90,12 +97,10 @@ void Launcher::GetBaseData() {
     preLoading_->StartLoadScene();
     FrameScheduler::Instance().DelayFrameLoop(COUNT_DATA, kFramesBetweenLoads, [this](int step) {
         const Action answered = Guard([this] { DataItemCompleted(); });
-        // PENDING(TalvyGameLogin): TalvyGameLogin::GetInstance().BaseData(true, answered);
-        if (step == 0) answered();
+        if (step == 0) TalvyGameLogin::Instance().BaseData(true, answered);
         // PENDING(GameRecordDataManager): GameRecordDataManager::Instance().Init(answered);
         if (step == 1) answered();
-        // PENDING(CashRecordManager): CashRecordManager::Instance().Init(answered);
-        if (step == 2) answered();
+        if (step == 2) CashRecordManager::Instance().Init(answered);
     });
 }
 
@@ -107,8 +112,8 @@ void Launcher::SetDataCompleted() {
     preLoading_->SetDataCompleted();
 }
 
-void Launcher::OnApplicationPause([[maybe_unused]] bool paused) {
-    // PENDING(SDKManager): forward the pause flag
+void Launcher::OnApplicationPause(bool paused) {
+    SDKManager::Instance().OnApplicationPause(paused);
 }
 
 } // namespace game

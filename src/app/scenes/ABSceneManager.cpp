@@ -4,6 +4,8 @@
 #include "app/dialogs/TipCmnUICtrl.h"
 #include "app/scenes/SceneABLoader.h"
 #include "app/scenes/SceneChangeUICtrl.h"
+#include "player/UserInfo.h"
+#include "services/adverts/VideoAdAvailabilityUIManager.h"
 
 namespace game {
 
@@ -11,8 +13,8 @@ namespace {
 
 void LeaveScene() {
     GameZone::Instance().SetFreeScene();
-    // PENDING(UserInfo): remove every coin-change listener
-    // PENDING(VideoAdAvailabilityUIManager): VideoAdAvailabilityUIManager::Instance().RemoveListerners();
+    UserInfo::Instance().RemoveListerners();
+    VideoAdAvailabilityUIManager::Instance().RemoveListerners();
 }
 
 void OpenCurtain() {

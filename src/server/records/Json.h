@@ -101,6 +101,9 @@ bool Read(const JsonValue& source, T& value, OnBadValue rule) {
 
 } // namespace jsondetail
 
+/// Calls `visit(key, field)` for each field of a record, in order.
+using jsondetail::ForEachField;
+
 template<class T>
 std::string ToJson(const T& value) {
     JsonWriter writer;

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// The offers that pop up in the lobby.
+enum class HallPopStoreType { SpecialOffer, LastChanceOffer, StarterPacker, TimeSpecialOffer };
+
+} // namespace game
