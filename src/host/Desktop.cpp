@@ -23,7 +23,6 @@ void Desktop::Run() {
     Time::time_point last = Time::now();
     Time::time_point due = last;
     while (!game_.Quitting()) {
-        window_.PumpEvents();
         const Time::time_point now = Time::now();
         const std::chrono::duration<float> passed = now - std::exchange(last, now);
         // In the background the game stands still, as on a phone, but the requests under way are seen through.
@@ -35,6 +34,7 @@ void Desktop::Run() {
         // Not every display makes a swap wait.
         due = std::max(due + Time::duration(1s) / device_.FramesPerSecond(), Time::now());
         std::this_thread::sleep_until(due);
+        window_.PumpEvents();
     }
 }
 
