@@ -12,6 +12,8 @@
 #include "engine/layout/ComponentTypes.h"
 #include "engine/outside/Settings.h"
 #include "engine/scene/Scenes.h"
+#include "homeland/HomelandInit.h"
+#include "homeland/map/CameraEageScroll.h"
 
 namespace game {
 
@@ -28,6 +30,9 @@ void RegisterComponents(ComponentTypes& types) {
     types.Register<MyButton>("MyButton");
     types.Register<AnimationCountCall>("AnimationCountCall");
     types.Register<SetFlowTexMaterial>("SetFlowTexMaterial");
+
+    types.Register<HomelandInit>("HomelandInit");
+    types.Register<CameraEageScroll>("CameraEageScroll");
 }
 } // namespace
 

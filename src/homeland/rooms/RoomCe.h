@@ -1,0 +1,12 @@
+#pragma once
+
+#include "homeland/rooms/RoomConfig.h"
+
+namespace game {
+
+/// The table of the first room, the bedroom.
+struct RoomCe : RoomConfig {
+    RoomCe();
+};
+
+} // namespace game
