@@ -21,8 +21,6 @@ constexpr float Second = 1;
 constexpr int kJpegQuality = 20;
 
 struct Statics {
-    Ref<FrameScheduler> instance;
-    FrameScheduler idle;
     Event<> secondUpdate;
 };
 
@@ -55,17 +53,8 @@ Bitmap Cut(const Bitmap& whole, const Rect& rect, int destX, int destY) {
 
 } // namespace
 
-FrameScheduler& FrameScheduler::Instance() {
-    auto& statics = Process::State<Statics>();
-    return statics.instance ? *statics.instance.Get() : statics.idle;
-}
-
 Event<>& FrameScheduler::SecondUpdate() {
     return Process::State<Statics>().secondUpdate;
-}
-
-void FrameScheduler::Awake() {
-    Process::State<Statics>().instance = Ref(*this);
 }
 
 void FrameScheduler::registLoop(Delegate<> act) {

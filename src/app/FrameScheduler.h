@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/SceneSingleton.h"
 #include "engine/assets/Texture.h"
 #include "engine/core/Event.h"
 #include "engine/core/OneShot.h"
-#include "engine/scene/Component.h"
 
 namespace engine {
 class Camera;
@@ -14,13 +14,11 @@ namespace game {
 /// Runs the game's own work every frame, once a second, or later. There is one, on the launcher's node, for the whole
 /// process. The loops and the tick stand still while it is paused or the server has ended the session; the timed
 /// routines never do, and they outlast scenes, so a callback into anything shorter-lived must be guarded.
-class FrameScheduler : public engine::Component {
+class FrameScheduler : public SceneSingleton<FrameScheduler> {
 public:
     using Step = std::function<void(int)>;
     using TextureCall = std::function<void(engine::TexturePtr)>;
 
-    /// An idle one while there is none in the scene.
-    static FrameScheduler& Instance();
     /// The one-second tick.
     static engine::Event<>& SecondUpdate();
 
@@ -46,7 +44,6 @@ public:
     void CreateScreenCapture(engine::Rect rect, int destX, int destY, TextureCall call);
 
 private:
-    void Awake() override;
     void Update() override;
 
     std::vector<std::shared_ptr<const engine::Delegate<>>> loop_; // shared, so that a loop may remove itself

@@ -1,0 +1,104 @@
+#include "round/MainScene.h"
+
+#include "app/GameZone.h"
+#include "app/dialogs/TipPanels.h"
+#include "app/sound/SoundManager.h"
+#include "engine/outside/Device.h"
+#include "engine/outside/Settings.h"
+#include "engine/ui/RawImage.h"
+#include "lobby/tutorial/NoviceGuideUICtrl.h"
+#include "player/DataManager.h"
+#include "round/finale/FullHouseUICtrl.h"
+#include "round/finale/FullResultUICtrl.h"
+#include "round/pause/GameEndResureUICtrl.h"
+#include "round/pause/GamePauseUICtrl.h"
+#include "round/skins/SkinHowPlayUICtrl.h"
+#include "round/tools/GoldenBallUICtrl.h"
+
+namespace game::MainScene {
+
+using namespace engine;
+
+namespace {
+
+/// Gives the tall panels the reference height, and shrinks them to fit the screen.
+void TabletTablet(const Node& uiRoot) {
+    constexpr float kReferenceHeight = 2208;
+    const float height = uiRoot.Size().y;
+    // The last three lie over the round screen and must keep in step with it.
+    for (const char* path : {"Game", "UI/FullHouse", "UI/SkinHowPlay/Content", "UI/RoundOver", "UI/RoundScores/Middle",
+                             "Pop/HowToPlay/0", "Pop/HowToPlay/1", "Pop/HowToPlay/2", "Pop/HowToPlay/3", "Pop/HowToPlay/4",
+                             "Pop/HowToPlay/5", "Pop/Matching/Middle", "Pop/DailySign/Content", "UI/GoldenBall", "UI/FullResult", "Pop/NoviceGuide"}) {
+        // PENDING(HowPlayUICtrl): Require, once every panel is there
+        const Node panel = uiRoot.Find(path);
+        panel.SetSizeDelta({0, kReferenceHeight - height});
+        panel.SetScale(height / kReferenceHeight);
+    }
+}
+
+void PopUIInit(const Node& pop) {
+    // PENDING(MatchingUICtrl): Matching
+
+    // PENDING(ExpRewardUICtrl): ExpReward, LevelUp
+
+    // PENDING(WelcomeBackUICtrl): WelcomeBack
+
+    // PENDING(AccountSignUICtrl): AccountSign, AccountRegister, AccountForgot, Withdraw, GameSettings, ProfileEditor, HowToPlay
+
+    // PENDING(DailySignUICtrl): DailySign
+
+    // PENDING(FQAUICtrl): FQAAndroid
+
+    // PENDING(AppScoreUICtrl): AssetsRewardGet, AppScore
+
+    NoviceGuideUICtrl::Instance().Init(pop.Require("NoviceGuide"));
+
+    // PENDING(CashFlyUICtrl): DiamondFly, CashFly
+}
+
+void RoundUIInit(const Node& ui) {
+    GoldenBallUICtrl::Instance().Init(ui.Require("GoldenBall"));
+    FullHouseUICtrl::Instance().Init(ui.Require("FullHouse"));
+    SkinHowPlayUICtrl::Instance().Init(ui.Require("SkinHowPlay"));
+    FullResultUICtrl::Instance().Init(ui.Require("FullResult"));
+    GamePauseUICtrl::Instance().Init(ui.Require("GamePause"));
+    GameEndResureUICtrl::Instance().Init(ui.Require("GameEndResure"));
+    // PENDING(RoundOverUICtrl): RoundOver with ui.Require("../Game/Map/MapBg"); RoundScores
+}
+
+} // namespace
+
+void UIInit(const Node& uiRoot) {
+    GameZone& zone = GameZone::Instance();
+    zone.DefultAvator = uiRoot.Require<RawImage>("DefultAvator")->GetTexture();
+    if (zone.isTablet) TabletTablet(uiRoot);
+    BindTipPanels(uiRoot.Require("Tip"));
+    PopUIInit(uiRoot.Require("Pop"));
+    // PENDING(HallUICtrl): HallUICtrl::Instance().Init(uiRoot.Require("Hall"));
+    RoundUIInit(uiRoot.Require("UI"));
+}
+
+void GameStartOnce() {
+    GameZone::Instance().APP_STORE = Settings::Get().storePage + "/store/apps/details?id=" + Device::Get().Facts().appId;
+    GameZone::LogAttribution();
+}
+
+void GameStart([[maybe_unused]] bool isReLogin) {
+    GameZone& zone = GameZone::Instance();
+    zone.AllGameRound = DataManager::Instance().AllGameRound();
+    zone.Gameing = false;
+
+    // PENDING(GameDayManager): Init DailySignDataManager, DailyVipStoreDataManager, OfflineTimeManager, GameDayManager
+
+    // PENDING(HallUICtrl): HallUICtrl::Instance().Start(isReLogin);
+
+    // PENDING(GameSettingsUICtrl): GameSettingsUICtrl::Instance().Start();
+
+    // PENDING(TalvyGameConfig): the three hooks
+
+    if (NoviceGuideUICtrl::InGuide()) return NoviceGuideUICtrl::Instance().Show(NoviceGuideType::MatchGuide);
+    // PENDING(GameAutoPopModule): Init, then loginItem.StartLauncher with the next line as its completion
+    SoundManager::GetInstance().PlayHallBGM();
+}
+
+} // namespace game::MainScene

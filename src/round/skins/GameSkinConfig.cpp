@@ -1,0 +1,16 @@
+#include "round/skins/GameSkinConfig.h"
+
+namespace game {
+
+const std::array<GameSkinConfig, 8> SkinConfigs{{
+    {.skinTitle = "Bakery Mania", .upperSkinTitle = "BAKERY MANIA", .mapFontTitlePos = {0, 547}, .blockValuePos = {0, 10}, .blockErrorPos = {-1, 12}, .blockSelectedType = BlockSelectedType::Texture, .blockClickedEffectTime = 0},
+    {.unlockLevel = 2, .skinTitle = "Momopoly", .upperSkinTitle = "MOMOPOLY", .mapFontTitlePos = {0, 536}, .hasBottomBg = true, .bottomBgStretch = true, .bottomBgWidth = 1242, .scoreMultipleBtnPos = {-438, 0}, .selfSelectBtnPos = {438, 0}, .blockValuePos = {0, 10}, .blockErrorPos = {0, 11}, .hasBgMore = true, .hasMiddleCash = 5, .blockClickedEffectTime = 1.5f},
+    {.unlockLevel = 5, .skinTitle = "Pub Night", .upperSkinTitle = "PUB NIGHT", .mapFontTitlePos = {0, 564}, .mapBgSize = {1242, 1316}, .blockParentPos = {-486, 387}, .hasBottomBg = true, .bottomBgStretch = true, .bottomBgWidth = 1242, .blockErrorPos = {0, 3}, .blockErrorSize = {216, 189}, .hasBeer = true},
+    {.unlockLevel = 10, .skinTitle = "Patricks Hat", .upperSkinTitle = "PATRICKS HAT", .mapFontTitlePos = {0, 492}, .mapBgPos = {0, -30}, .mapBgSize = {1242, 1348}, .blockParentPos = {-486, 303}, .scoreMultipleBtnPos = {-414, 0}, .selfSelectBtnPos = {414, 0}, .toolBtnHasMoreBg = true, .blockValuePos = {0, 10}, .blockErrorPos = {0, 13}, .blockErrorSize = {231, 180}, .hasJigsaw = true},
+    {.unlockLevel = 15, .skinTitle = "Panda Bless", .upperSkinTitle = "PANDA BLESS", .mapFontTitlePos = {0, 540}, .mapBgSize = {1242, 1276}, .blockParentPos = {-486, 345}, .hasBottomBg = true, .bottomBgPos = {0, -9}, .scoreMultipleBtnPos = {-419, 0}, .selfSelectBtnPos = {381, 0}, .blockValuePos = {0, 10}, .blockErrorPos = {0, 13}, .blockErrorSize = {231, 180}, .hasPanda = true},
+    {.unlockLevel = 20, .skinTitle = "Happy Ranch", .upperSkinTitle = "HAPPY RANCH", .mapFontTitlePos = {0, 522}, .mapFontPos = {{{-456, 45}, {-249, 21}, {-15, 0}, {237, 0}, {447, 6}}}, .mapBgPos = {0, -9}, .mapBgSize = {1242, 1350}, .blockParentPos = {-486, 352}, .blockErrorPos = {0, 3}, .blockErrorSize = {231, 201}, .hasBgMore = true, .hasMilkCount = 5, .blockClickedEffectTime = 2},
+    {.unlockLevel = 25, .skinTitle = "Pharaoh's Treasure", .upperSkinTitle = "PHARAOH'S TREASURE", .howPlay = 2, .mapFontTitlePos = {0, 543}, .mapFontPos = {{{-474, 0}, {-234, 0}, {0, 0}, {234, 0}, {474, 0}}}, .isNormalValueShow = false, .mapBgSize = {1244, 1352}, .blockParentScale = 0.98f, .blockParentPos = {-477, 348}, .hasBottomBg = true, .bottomBgStretch = true, .bottomBgWidth = 1242, .fourOneBtnPos = {15, 0}, .selfSelectBtnPos = {428, 0}, .blockErrorSize = {213, 186}, .hasBgMore = true, .hasPharaoh = 8, .blockClickedEffectTime = 2},
+    {.unlockLevel = 30, .skinTitle = "Wild Gorilla", .upperSkinTitle = "WILD GORILLA", .howPlay = 2, .mapFontTitlePos = {0, 615}, .mapFontPos = {{{-453, 0}, {-222, 0}, {0, 0}, {234, 0}, {465, 0}}}, .isNormalValueShow = false, .mapBgPos = {0, -66}, .mapBgSize = {1244, 1374}, .blockParentScale = 0.94f, .blockParentPos = {-450, 438}, .hasBottomBg = true, .bottomBgStretch = true, .bottomBgWidth = 1242, .scoreMultipleBtnPos = {-414, 0}, .fourOneBtnPos = {6, 0}, .selfSelectBtnPos = {432, 0}, .blockErrorSize = {213, 186}, .hasWildGorilla = true, .blockClickedEffectTime = 2},
+}};
+
+} // namespace game
