@@ -14,6 +14,7 @@
 #include "engine/scene/Scenes.h"
 #include "homeland/HomelandInit.h"
 #include "homeland/map/CameraEageScroll.h"
+#include "round/GameManager.h"
 
 namespace game {
 
@@ -26,6 +27,7 @@ void RegisterComponents(ComponentTypes& types) {
     types.Register<PreLoading>("PreLoading");
     types.Register<FrameScheduler>("FrameScheduler");
     types.Register<DontDestroyMe>("DontDestroyMe");
+    types.Register<GameManager>("GameManager");
 
     types.Register<MyButton>("MyButton");
     types.Register<AnimationCountCall>("AnimationCountCall");

@@ -1,6 +1,8 @@
 #include "round/MainScene.h"
 
 #include "app/GameZone.h"
+#include "app/dialogs/TipCmnUICtrl.h"
+#include "app/dialogs/TipLoadingUICtrl.h"
 #include "app/dialogs/TipPanels.h"
 #include "app/sound/SoundManager.h"
 #include "engine/outside/Device.h"
@@ -14,6 +16,7 @@
 #include "round/pause/GamePauseUICtrl.h"
 #include "round/skins/SkinHowPlayUICtrl.h"
 #include "round/tools/GoldenBallUICtrl.h"
+#include "server/TalvyGameConfig.h"
 
 namespace game::MainScene {
 
@@ -26,9 +29,10 @@ void TabletTablet(const Node& uiRoot) {
     constexpr float kReferenceHeight = 2208;
     const float height = uiRoot.Size().y;
     // The last three lie over the round screen and must keep in step with it.
-    for (const char* path : {"Game", "UI/FullHouse", "UI/SkinHowPlay/Content", "UI/RoundOver", "UI/RoundScores/Middle",
-                             "Pop/HowToPlay/0", "Pop/HowToPlay/1", "Pop/HowToPlay/2", "Pop/HowToPlay/3", "Pop/HowToPlay/4",
-                             "Pop/HowToPlay/5", "Pop/Matching/Middle", "Pop/DailySign/Content", "UI/GoldenBall", "UI/FullResult", "Pop/NoviceGuide"}) {
+    for (const char* path :
+         {"Game", "UI/FullHouse", "UI/SkinHowPlay/Content", "UI/RoundOver", "UI/RoundScores/Middle", "Pop/HowToPlay/0",
+          "Pop/HowToPlay/1", "Pop/HowToPlay/2", "Pop/HowToPlay/3", "Pop/HowToPlay/4", "Pop/HowToPlay/5",
+          "Pop/Matching/Middle", "Pop/DailySign/Content", "UI/GoldenBall", "UI/FullResult", "Pop/NoviceGuide"}) {
         // PENDING(HowPlayUICtrl): Require, once every panel is there
         const Node panel = uiRoot.Find(path);
         panel.SetSizeDelta({0, kReferenceHeight - height});
@@ -43,7 +47,8 @@ void PopUIInit(const Node& pop) {
 
     // PENDING(WelcomeBackUICtrl): WelcomeBack
 
-    // PENDING(AccountSignUICtrl): AccountSign, AccountRegister, AccountForgot, Withdraw, GameSettings, ProfileEditor, HowToPlay
+    // PENDING(AccountSignUICtrl): AccountSign, AccountRegister, AccountForgot, Withdraw, GameSettings, ProfileEditor,
+    // HowToPlay
 
     // PENDING(DailySignUICtrl): DailySign
 
@@ -66,6 +71,20 @@ void RoundUIInit(const Node& ui) {
     // PENDING(RoundOverUICtrl): RoundOver with ui.Require("../Game/Map/MapBg"); RoundScores
 }
 
+void SetServerHooks() {
+    TalvyGameConfig& hooks = TalvyGameConfig::Instance();
+    hooks.UITipCmnCall = [](const std::string& msg, Action call) {
+        TipCmnUICtrl::Instance().Show(msg, std::move(call));
+    };
+    hooks.UITipReSubmitCall = [](Action call) { TipCmnUICtrl::Instance().ReSubmitShow(std::move(call)); };
+    hooks.UILoadingCall = [](bool isShow) {
+        if (isShow)
+            TipLoadingUICtrl::Instance().Show();
+        else
+            TipLoadingUICtrl::Instance().Close();
+    };
+}
+
 } // namespace
 
 void UIInit(const Node& uiRoot) {
@@ -79,7 +98,8 @@ void UIInit(const Node& uiRoot) {
 }
 
 void GameStartOnce() {
-    GameZone::Instance().APP_STORE = Settings::Get().storePage + "/store/apps/details?id=" + Device::Get().Facts().appId;
+    GameZone::Instance().APP_STORE =
+        Settings::Get().storePage + "/store/apps/details?id=" + Device::Get().Facts().appId;
     GameZone::LogAttribution();
 }
 
@@ -94,7 +114,7 @@ void GameStart([[maybe_unused]] bool isReLogin) {
 
     // PENDING(GameSettingsUICtrl): GameSettingsUICtrl::Instance().Start();
 
-    // PENDING(TalvyGameConfig): the three hooks
+    SetServerHooks();
 
     if (NoviceGuideUICtrl::InGuide()) return NoviceGuideUICtrl::Instance().Show(NoviceGuideType::MatchGuide);
     // PENDING(GameAutoPopModule): Init, then loginItem.StartLauncher with the next line as its completion

@@ -6,6 +6,8 @@
 #include "app/scenes/SceneABLoader.h"
 #include "app/sound/SoundManager.h"
 #include "engine/Application.h"
+#include "round/skins/BingoSkinManager.h"
+#include "round/skins/GameBGAssetsManager.h"
 
 namespace game {
 
@@ -48,7 +50,7 @@ void PreLoading::SoundLoad() {
 
 void PreLoading::GameScene() {
     GetNode().Require("Logo").Show();
-    // PENDING(GameBGAssetsManager): GameBGAssetsManager::Instance().Init();
+    GameBGAssetsManager::Instance().Init();
     ABLoader::Instance().LoadAB(AssetNames::AB_SceneChange);
 }
 
@@ -58,9 +60,7 @@ void PreLoading::StartProcess() {
 }
 
 void PreLoading::StartLoadScene() {
-    // PENDING(BingoSkinManager): in place of the next line: BingoSkinManager::Instance().Init(Guard([this] {
-    // LoadMainScene(); }));
-    LoadMainScene();
+    BingoSkinManager::Instance().Init(Guard([this] { LoadMainScene(); }));
 }
 
 void PreLoading::LoadMainScene() {

@@ -6,6 +6,7 @@
 #include "app/assets/ABLoader.h"
 #include "app/sound/PhoneVibrationsManager.h"
 #include "engine/outside/Preferences.h"
+#include "round/skins/BingoSkinManager.h"
 
 namespace game {
 
@@ -54,15 +55,15 @@ void SoundManager::SetVibration(bool enable, bool save) {
 }
 
 void SoundManager::PlayHallBGM() {
-    // PENDING(BingoSkinManager): PlayMusic(BingoSkinManager::Instance().GetBGMHall());
+    PlayMusic(BingoSkinManager::Instance().GetBGMHall());
 }
 
 void SoundManager::PlayGameBGM() {
-    // PENDING(BingoSkinManager): PlayMusic(BingoSkinManager::Instance().GetBGMGame());
+    PlayMusic(BingoSkinManager::Instance().GetBGMGame());
 }
 
 void SoundManager::PlayFastGameBGM() {
-    // PENDING(BingoSkinManager): PlayMusic(BingoSkinManager::Instance().GetBGMGameFast());
+    PlayMusic(BingoSkinManager::Instance().GetBGMGameFast());
 }
 
 void SoundManager::PlayMusic(const AudioClipPtr& clip) {
@@ -76,9 +77,10 @@ void SoundManager::StopMusic() {
 void SoundManager::PlaySound(const std::string& name, bool isCmn) {
     if (!abCompleted_ || !GameZone::Instance().SoundEnable) return;
     AudioClipPtr& clip = list_[name];
-    // PENDING(BingoSkinManager): the bundle below is isCmn ? AssetNames::AB_Audio :
     // BingoSkinManager::Instance().GetABName()
-    if (!clip) clip = ABLoader::Instance().GetAsset<AudioClipPtr>(isCmn ? AssetNames::AB_Audio : "", name);
+    if (!clip)
+        clip = ABLoader::Instance().GetAsset<AudioClipPtr>(
+            isCmn ? AssetNames::AB_Audio : BingoSkinManager::Instance().GetABName(), name);
     if (!clip) return;
 
     const Node player = Node::Create(name, stage_);

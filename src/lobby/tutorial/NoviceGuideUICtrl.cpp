@@ -11,13 +11,11 @@
 #include "player/GameDataListMananger.h"
 #include "player/UserInfo.h"
 #include "round/GameManager.h"
-#include "round/match/BingoDataClientNoteManager.h"
-#include "round/match/MatchingUICtrl.h"
 #include "round/skins/BingoSkinManager.h"
 #include "round/tools/GameProgressBtn.h"
 #include "round/tools/GoldenBallUICtrl.h"
 #include "server/TalvyGameLogin.h"
-#include "services/SocialSdk.h"
+#include "services/events/SocialSdk.h"
 
 namespace game {
 
@@ -25,7 +23,8 @@ using namespace engine;
 
 namespace {
 
-constexpr std::array kPages{"MatchGuide", "FirstContrast", "SecondContrast", "GoldenBallBtn", "GoldenBall", "GoldenBallContrast", "WildBallBtn", "WildBallContrast", "Completed"};
+constexpr std::array kPages{"MatchGuide",         "FirstContrast", "SecondContrast",   "GoldenBallBtn", "GoldenBall",
+                            "GoldenBallContrast", "WildBallBtn",   "WildBallContrast", "Completed"};
 
 MSGPlayer CreatePlayer(std::string name, std::string avator, int uid) {
     return {.avatar = std::move(avator), .name = std::move(name), .uid = uid};
@@ -33,12 +32,14 @@ MSGPlayer CreatePlayer(std::string name, std::string avator, int uid) {
 
 /// Two calls and both tools complete the middle column.
 MSGBingoData GuideData() {
-    const MSGUserData& self = UserInfo::Instance().selfData;
+    const MSGUserData self = UserInfo::Instance().selfData.value_or(MSGUserData{});
     return {.msgGameData = GameDataListMananger::Instance().GetGuideData().value_or(MSGGameData{}),
             .bingoCheckNumbers = {34, 38, 55, 63, 5, 22, 65, 33},
-            .bingoSourceNumbers = {6, 14, 10, 1, 4, 19, 16, 29, 24, 25, 34, 38, -1, 36, 42, 51, 60, 48, 53, 56, 70, 72, 62, 69, 71},
-            .pkUserList = {CreatePlayer(self.name, self.avatar, GameZone::Instance().TalvyUserId), CreatePlayer("RevodIvezov", "", -1),
-                           CreatePlayer("RaviViz73", "", -2), CreatePlayer("Zive", "", -3), CreatePlayer("Dudiv", "", -4)},
+            .bingoSourceNumbers = {6,  14, 10, 1,  4,  19, 16, 29, 24, 25, 34, 38, -1,
+                                   36, 42, 51, 60, 48, 53, 56, 70, 72, 62, 69, 71},
+            .pkUserList = {CreatePlayer(self.name, self.avatar, GameZone::Instance().TalvyUserId),
+                           CreatePlayer("RevodIvezov", "", -1), CreatePlayer("RaviViz73", "", -2),
+                           CreatePlayer("Zive", "", -3), CreatePlayer("Dudiv", "", -4)},
             .ready = true};
 }
 
@@ -77,7 +78,9 @@ void NoviceGuideUICtrl::StartGuide(const Node& page) {
     case WildBallBtn:
         DoToolBtn(page, round.SelfSelectBlockCtrl());
         return round.SelfSelectBlockCtrl().AddCall({this, &NoviceGuideUICtrl::StartSelfSelectUIGuide});
-    case GoldenBall: return GoldenBallUICtrl::Instance().GuideStart(page.Require("Parent"), {this, &NoviceGuideUICtrl::GoldenBallUIClickCall});
+    case GoldenBall:
+        return GoldenBallUICtrl::Instance().GuideStart(page.Require("Parent"),
+                                                       {this, &NoviceGuideUICtrl::GoldenBallUIClickCall});
     case Completed: return DoCompleted(page);
     default: return;
     }
@@ -88,7 +91,8 @@ void NoviceGuideUICtrl::DoMatchGuide(const Node& page) {
     TipLoadingUICtrl::Instance().Show();
     FrameScheduler::Instance().Delay(1, scene_.Guard([this, page] {
         TipLoadingUICtrl::Instance().Close();
-        MatchingUICtrl::Instance().Show(GuideData());
+        // PENDING(MatchingUICtrl): in place of the next line: MatchingUICtrl::Instance().Show(GuideData());
+        GameManager::Instance().SetGameData(GuideData());
         const Node content = page.Require("Content");
         content.SetPosition({0, 0});
         content.SetScale(0);
@@ -104,7 +108,9 @@ void NoviceGuideUICtrl::DoMatchGuide(const Node& page) {
 void NoviceGuideUICtrl::GoInGame() {
     if (std::exchange(isInGuideGame_, true)) return;
     Close();
-    MatchingUICtrl::Instance().GameReady(false);
+    // PENDING(MatchingUICtrl): in place of the next two lines: MatchingUICtrl::Instance().GameReady(false);
+    GameManager::Instance().PreReady();
+    GameManager::Instance().PreStart();
 }
 
 void NoviceGuideUICtrl::UpdateBlock(const Node& target, int value) {
@@ -157,18 +163,21 @@ void NoviceGuideUICtrl::DoCompleted(const Node& page) {
 void NoviceGuideUICtrl::GoRealGame() {
     DataManager::Instance().SetNoviceGuide(false);
     DataManager::Instance().SaveData();
-    SocialSdk::Instance().RegisterInitCall([] { SocialSdk::Instance().LogCompletedRegistrationEvent(); });
+    SocialSdk::Instance().RegisterInitCall(&SocialSdk::LogCompletedRegistrationEvent);
     inGuide_ = false;
     GameZone::LogEvent("NoviceGuide");
     Close();
 
     const auto offer = GameDataListMananger::Instance().GetGuideData();
     if (!offer) return BackHall();
-    TalvyGameLogin::GetInstance().BingoGameData(offer->id, "", BingoSkinManager::Instance().GetSkinIdx(), BingoDataClientNoteManager::GetNote(*offer), true, true,
-        [](const std::optional<MSGBingoData>& match) {
-            if (match && MatchingUICtrl::Instance().Show(*match)) GameManager::Instance().HideGameUI();
-            else BackHall();
-        });
+    const auto dealt = []([[maybe_unused]] const MSGBingoData& match) {
+        // PENDING(MatchingUICtrl): if (MatchingUICtrl::Instance().Show(match)) return
+        // GameManager::Instance().HideGameUI();
+        BackHall();
+    };
+    const std::string note; // PENDING(BingoDataClientNoteManager): the note of *offer
+    TalvyGameLogin::GetInstance().BingoGameData(offer->id, "", BingoSkinManager::Instance().GetSkinIdx(), note, true,
+                                                true, dealt, [](const auto&) { BackHall(); });
 }
 
 void NoviceGuideUICtrl::BackHall() {
