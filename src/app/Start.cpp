@@ -5,6 +5,7 @@
 #include "app/boot/DontDestroyMe.h"
 #include "app/boot/Launcher.h"
 #include "app/boot/PreLoading.h"
+#include "app/language/LanguageText.h"
 #include "app/widgets/AnimationCountCall.h"
 #include "app/widgets/MyButton.h"
 #include "app/widgets/SetFlowTexMaterial.h"
@@ -30,6 +31,7 @@ void RegisterComponents(ComponentTypes& types) {
     types.Register<GameManager>("GameManager");
 
     types.Register<MyButton>("MyButton");
+    types.Register<LanguageText>("LanguageText");
     types.Register<AnimationCountCall>("AnimationCountCall");
     types.Register<SetFlowTexMaterial>("SetFlowTexMaterial");
 
