@@ -9,6 +9,7 @@
 #include "engine/outside/Settings.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
+#include "lobby/popups/AppScoreUICtrl.h"
 #include "player/DataManager.h"
 #include "player/UserInfo.h"
 #include "server/TalvyGameCode.h"
@@ -52,8 +53,7 @@ void GameZone::RoundOverCheck(const Action& call) {
         SDKManager::ShowInterstitialAd(call);
     } else if (RatingDue()) {
         serverConfig.showFiveStar = false;
-        // PENDING(AppScoreUICtrl): in place of the next line: AppScoreUICtrl::Instance().Show(call);
-        if (call) call();
+        AppScoreUICtrl::Instance().Show(call);
     } else if (call) {
         call();
     }
@@ -67,12 +67,14 @@ bool GameZone::InterstitialDue() const {
 }
 
 bool GameZone::RatingDue() const {
-    return serverConfig.showFiveStar && AllGameRound >= serverConfig.fiveStarStartRound && DataManager::Instance().AppScore();
+    return serverConfig.showFiveStar && AllGameRound >= serverConfig.fiveStarStartRound &&
+           DataManager::Instance().AppScore();
 }
 
 void GameZone::AssetsNotEnough() const {
     if (!InAppPurchase()) return;
-    // PENDING(offer pop-ups): serverConfig.assetsNotEnoughPop ("Store_starterPacker", "Store_specialOffer", "Store_lastChanceOffer", "Store_timeSpecialOffer") opens that offer: ActiveClick, first showing, no callback
+    // PENDING(offer pop-ups): serverConfig.assetsNotEnoughPop ("Store_starterPacker", "Store_specialOffer",
+    // "Store_lastChanceOffer", "Store_timeSpecialOffer") opens that offer: ActiveClick, first showing, no callback
 }
 
 int GameZone::GetChallengeReward() const {

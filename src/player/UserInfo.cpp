@@ -1,6 +1,9 @@
 #include "player/UserInfo.h"
 
 #include "engine/outside/Preferences.h"
+#include "lobby/HallUICtrl.h"
+#include "lobby/popups/ExpRewardUICtrl.h"
+#include "lobby/popups/LevelUpUICtrl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +35,7 @@ void UserInfo::UpdateUserAssets(bool expSet, const std::vector<MSGUnit>& userAss
 void UserInfo::UpdateUserData(std::optional<MSGUserData> value) {
     selfData = std::move(value);
     if (!selfData) return;
-    // PENDING(HallUICtrl): HallUICtrl::Instance().UpdateAccountUI();
+    HallUICtrl::Instance().UpdateAccountUI();
     // PENDING(GameSettingsUICtrl): GameSettingsUICtrl::Instance().Start();
 }
 
@@ -41,9 +44,9 @@ UserInfo::CashParts UserInfo::CashCost(int totalValue) const {
     return {Saturate(std::int64_t{totalValue} - bonus), bonus};
 }
 
-void UserInfo::LevelUpCall([[maybe_unused]] int levelOld, [[maybe_unused]] int levelNew) {
-    // PENDING(HallUICtrl): HallUICtrl::Instance().UserLevelUp();
-    // PENDING(ExpRewardUICtrl): ExpRewardUICtrl::Instance().CloseCall = [=] { LevelUpUICtrl::Instance().Show(levelOld, levelNew); };
+void UserInfo::LevelUpCall(int levelOld, int levelNew) {
+    HallUICtrl::Instance().UserLevelUp();
+    ExpRewardUICtrl::Instance().CloseCall = [=] { LevelUpUICtrl::Instance().Show(levelOld, levelNew); };
 }
 
 bool UserInfo::RemoveAd() const {

@@ -8,6 +8,7 @@
 #include "app/text/NumberExpand.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Scenes.h"
+#include "lobby/HallUICtrl.h"
 #include "lobby/tutorial/NoviceGuideUICtrl.h"
 #include "round/DaubJudge.h"
 #include "round/MainScene.h"
@@ -57,7 +58,8 @@ void GameManager::CtrlsInit() {
     DaubJudge& judge = *judge_;
     parts_->fourSelectBlockCtrl.ClickCall = [&judge] { judge.ClickFourSelectBlock(); };
     parts_->selfSelectBlockCtrl.ClickCall = [&judge] { judge.ClickSelfSelectBlock(); };
-    GoldenBallUICtrl::Instance().ClickValueCall = judge.Guard([&judge](int value) { judge.FourSelectValueCall(value); });
+    GoldenBallUICtrl::Instance().ClickValueCall =
+        judge.Guard([&judge](int value) { judge.FourSelectValueCall(value); });
     GoldenBallUICtrl::Instance().TimeOutCall = judge.Guard([&judge] { judge.FourSelectValueTimeOutCall(); });
 }
 
@@ -68,7 +70,7 @@ void GameManager::GameStart(bool isReLogin) {
 void GameManager::Update() {
     if (GameZone::Instance().outGame) return;
     const float deltaTime = Clock::Get().Delta();
-    // PENDING(HallUICtrl): HallUICtrl::Instance().Update(deltaTime);
+    HallUICtrl::Instance().Update(deltaTime);
     if (!isPause_) GameUpdate(deltaTime);
 }
 
@@ -148,7 +150,8 @@ void GameManager::GameUpdate(float deltaTime) {
 
 void GameManager::SecondUpdate() {
     const int forceTimeLeft = LocalTimeManager::ToTarget(forceTime_);
-    if (GamePauseUICtrl::Instance().IsShowing()) GamePauseUICtrl::Instance().UpdateTime(NumberExpand::ToTime(forceTimeLeft));
+    if (GamePauseUICtrl::Instance().IsShowing())
+        GamePauseUICtrl::Instance().UpdateTime(NumberExpand::ToTime(forceTimeLeft));
     if (forceTimeLeft <= 0) TimeOutEnd(true);
 }
 
@@ -238,9 +241,10 @@ void GameManager::StartFullHouse() {
 
 void GameManager::FullHouseUICloseCall() {
     GameScoreCtrl& score = parts_->scoreCtrl;
-    FullResultUICtrl::Instance().Show(parts_->timeCtrl.GetLeftTime(), score.GetMultiple(), Guard([this, &score](int moreAddScore) {
-        score.FullHouseAdd(moreAddScore, [this, &score] { ShowRoundOver(score.GetFinalScore(), true); });
-    }));
+    FullResultUICtrl::Instance().Show(
+        parts_->timeCtrl.GetLeftTime(), score.GetMultiple(), Guard([this, &score](int moreAddScore) {
+            score.FullHouseAdd(moreAddScore, [this, &score] { ShowRoundOver(score.GetFinalScore(), true); });
+        }));
 }
 
 void GameManager::OutClickBlock(int blockValue) {

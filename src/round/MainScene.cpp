@@ -8,6 +8,13 @@
 #include "engine/outside/Device.h"
 #include "engine/outside/Settings.h"
 #include "engine/ui/RawImage.h"
+#include "lobby/HallUICtrl.h"
+#include "lobby/popups/AppScoreUICtrl.h"
+#include "lobby/popups/AssetsRewardGetUICtrl.h"
+#include "lobby/popups/CashFlyUICtrl.h"
+#include "lobby/popups/DiamondFlyUICtrl.h"
+#include "lobby/popups/ExpRewardUICtrl.h"
+#include "lobby/popups/LevelUpUICtrl.h"
 #include "lobby/tutorial/NoviceGuideUICtrl.h"
 #include "player/DataManager.h"
 #include "round/finale/FullHouseUICtrl.h"
@@ -43,7 +50,8 @@ void TabletTablet(const Node& uiRoot) {
 void PopUIInit(const Node& pop) {
     // PENDING(MatchingUICtrl): Matching
 
-    // PENDING(ExpRewardUICtrl): ExpReward, LevelUp
+    ExpRewardUICtrl::Instance().Init(pop.Require("ExpReward"));
+    LevelUpUICtrl::Instance().Init(pop.Require("LevelUp"));
 
     // PENDING(WelcomeBackUICtrl): WelcomeBack
 
@@ -54,11 +62,13 @@ void PopUIInit(const Node& pop) {
 
     // PENDING(FQAUICtrl): FQAAndroid
 
-    // PENDING(AppScoreUICtrl): AssetsRewardGet, AppScore
+    AssetsRewardGetUICtrl::Instance().Init(pop.Require("AssetsRewardGet"));
+    AppScoreUICtrl::Instance().Init(pop.Require("AppScore"));
 
     NoviceGuideUICtrl::Instance().Init(pop.Require("NoviceGuide"));
 
-    // PENDING(CashFlyUICtrl): DiamondFly, CashFly
+    DiamondFlyUICtrl::Instance().Init(pop.Require("DiamondFly"));
+    CashFlyUICtrl::Instance().Init(pop.Require("CashFly"));
 }
 
 void RoundUIInit(const Node& ui) {
@@ -93,7 +103,7 @@ void UIInit(const Node& uiRoot) {
     if (zone.isTablet) TabletTablet(uiRoot);
     BindTipPanels(uiRoot.Require("Tip"));
     PopUIInit(uiRoot.Require("Pop"));
-    // PENDING(HallUICtrl): HallUICtrl::Instance().Init(uiRoot.Require("Hall"));
+    HallUICtrl::Instance().Init(uiRoot.Require("Hall"));
     RoundUIInit(uiRoot.Require("UI"));
 }
 
@@ -103,14 +113,14 @@ void GameStartOnce() {
     GameZone::LogAttribution();
 }
 
-void GameStart([[maybe_unused]] bool isReLogin) {
+void GameStart(bool isReLogin) {
     GameZone& zone = GameZone::Instance();
     zone.AllGameRound = DataManager::Instance().AllGameRound();
     zone.Gameing = false;
 
     // PENDING(GameDayManager): Init DailySignDataManager, DailyVipStoreDataManager, OfflineTimeManager, GameDayManager
 
-    // PENDING(HallUICtrl): HallUICtrl::Instance().Start(isReLogin);
+    HallUICtrl::Instance().Start(isReLogin);
 
     // PENDING(GameSettingsUICtrl): GameSettingsUICtrl::Instance().Start();
 

@@ -16,6 +16,7 @@ public:
     /// Without calling back.
     void Close() { Visible(false); }
     void Visible(bool visible);
+    bool IsShowing() const { return popup_.IsShowing(); }
 
 private:
     struct Wording {

@@ -7,6 +7,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "lobby/HallUICtrl.h"
 #include "player/DataManager.h"
 #include "player/GameDataListMananger.h"
 #include "player/UserInfo.h"
@@ -182,7 +183,7 @@ void NoviceGuideUICtrl::GoRealGame() {
 
 void NoviceGuideUICtrl::BackHall() {
     GameZone::Instance().Gameing = false;
-    // PENDING(HallUICtrl): HallUICtrl::Instance().Show();
+    HallUICtrl::Instance().Show();
     GameManager::Instance().HideGameUI();
 }
 

@@ -21,8 +21,10 @@ bool IsBall(int number) {
 bool IsUsable(const MSGBingoData& match) {
     constexpr int kFreeCell = -1;
     const auto& card = match.bingoSourceNumbers;
-    return card.size() == GameZone::MapSize * GameZone::MapSize &&
-           std::ranges::all_of(card, [](int number) { return number == kFreeCell || IsBall(number); }) &&
+    const auto isSound = [&](int number) {
+        return number == kFreeCell || (IsBall(number) && std::ranges::count(card, number) == 1);
+    };
+    return card.size() == GameZone::MapSize * GameZone::MapSize && std::ranges::all_of(card, isSound) &&
            !match.bingoCheckNumbers.empty() && std::ranges::all_of(match.bingoCheckNumbers, IsBall);
 }
 
@@ -40,14 +42,17 @@ std::optional<Data> UsablePayload(const std::string& text) {
     return std::nullopt;
 }
 
-void BingoSubmitPost(const std::string& postData, SubmitScoreType msgType, const MatchRequests::ResultCall& call, const engine::Action& rejected) {
+void BingoSubmitPost(const std::string& postData, SubmitScoreType msgType, const MatchRequests::ResultCall& call,
+                     const engine::Action& rejected) {
     const bool seen = msgType != SubmitScoreType::ResultUI;
     if (seen) ShowSpinner(true);
     const RetryRule& rule = msgType == SubmitScoreType::OldRound ? retry::kOldScore : retry::kScore;
     RequestSender::Instance().Send(rule, postData, [=](bool replied, const std::string& text) {
         if (seen) ShowSpinner(false);
         if (!replied) {
-            if (seen) TalvyGameConfig::Instance().UITipReSubmitInvoke([=] { BingoSubmitPost(postData, msgType, call, rejected); });
+            if (seen)
+                TalvyGameConfig::Instance().UITipReSubmitInvoke(
+                    [=] { BingoSubmitPost(postData, msgType, call, rejected); });
         } else if (const auto result = UsablePayload<MSGBingoResultData>(text)) {
             if (call) call(*result);
         } else if (rejected) {
@@ -58,8 +63,8 @@ void BingoSubmitPost(const std::string& postData, SubmitScoreType msgType, const
 
 } // namespace
 
-void MatchRequests::BingoGameData(int pkId, const std::string& seqId, int skinId, const std::string& note, bool showLoading,
-                                  bool closeLoading, MatchCall call, ReplyCall errorCall) {
+void MatchRequests::BingoGameData(int pkId, const std::string& seqId, int skinId, const std::string& note,
+                                  bool showLoading, bool closeLoading, MatchCall call, ReplyCall errorCall) {
     if (showLoading) ShowSpinner(true);
     const MSGBingoDataBody body{common_, pkId, seqId, skinId, note};
     RequestSender::Instance().Send(retry::kMatch, ToJson(body), [=](bool replied, const std::string& text) {
@@ -72,7 +77,8 @@ void MatchRequests::BingoGameData(int pkId, const std::string& seqId, int skinId
 
 void MatchRequests::BingoSubmitData(SubmitScoreType msgType, int userScore, int gameId, std::int64_t msGameTime,
                                     const std::string& pkSeqId, ResultCall call, engine::Action rejected) {
-    BingoSubmitPost(ToJson(MSGBingoSubmitBody{common_, gameId, pkSeqId, userScore, msGameTime}), msgType, call, rejected);
+    BingoSubmitPost(ToJson(MSGBingoSubmitBody{common_, gameId, pkSeqId, userScore, msGameTime}), msgType, call,
+                    rejected);
 }
 
 void MatchRequests::BingoDetailRecord(int userScore, int gameId, const std::string& pkSeqId, ResultCall call) {
@@ -89,11 +95,13 @@ void MatchRequests::BingoDetailRecord(int userScore, int gameId, const std::stri
 }
 
 void MatchRequests::BingoPKRecord(bool maxError, ReplyCall call) {
-    RequestSender::Instance().Fetch(maxError ? retry::kRecordsRefresh : retry::kRecords, ToJson(MSGCommonBody{common_}), std::move(call));
+    RequestSender::Instance().Fetch(maxError ? retry::kRecordsRefresh : retry::kRecords, ToJson(MSGCommonBody{common_}),
+                                    std::move(call));
 }
 
 void MatchRequests::RefreshResult(std::vector<MSGRefreshResult> sessions, TransportCall call) {
-    RequestSender::Instance().Send(retry::kResultsRefresh, ToJson(MSGRefreshResultsBody{common_, std::move(sessions)}), std::move(call));
+    RequestSender::Instance().Send(retry::kResultsRefresh, ToJson(MSGRefreshResultsBody{common_, std::move(sessions)}),
+                                   std::move(call));
 }
 
 } // namespace game

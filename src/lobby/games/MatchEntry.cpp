@@ -1,0 +1,77 @@
+#include "lobby/games/MatchEntry.h"
+
+#include "app/GameZone.h"
+#include "app/dialogs/TipCmnUICtrl.h"
+#include "app/dialogs/TipLoadingUICtrl.h"
+#include "lobby/HallUICtrl.h"
+#include "lobby/games/OfferTerms.h"
+#include "player/CashRecordManager.h"
+#include "player/UserInfo.h"
+#include "round/skins/BingoSkinManager.h"
+#include "server/TalvyGameLogin.h"
+
+#include <algorithm>
+
+namespace game::MatchEntry {
+
+namespace {
+
+constexpr auto kUnplayable = "This match can't be played.\nPlease try again.";
+
+void Fail(const std::string& text) {
+    TipLoadingUICtrl::Instance().Close();
+    // After a rejection the server's own message is up, and `text` is the raw reply.
+    if (!TipCmnUICtrl::Instance().IsShowing()) TipCmnUICtrl::Instance().Show(text);
+}
+
+bool HasPlayer(const MSGBingoData& match) {
+    return std::ranges::count(match.pkUserList, GameZone::Instance().TalvyUserId, &MSGPlayer::uid) > 0;
+}
+
+/// `call` gets only a match that can be played; the server layer has checked its card and calls.
+void Request(const MSGGameData& offer, const std::string& note, bool closeLoading,
+             const MatchRequests::MatchCall& call) {
+    const auto check = [call](const MSGBingoData& match) { HasPlayer(match) ? call(match) : Fail(kUnplayable); };
+    const int skin = BingoSkinManager::Instance().GetSkinIdx();
+    TalvyGameLogin::Instance().BingoGameData(offer.id, "", skin, note, true, closeLoading, check, Fail);
+}
+
+void RecordPayment(UserInfo::CashParts cash) {
+    // PENDING(ChallengeManager): ChallengeManager::Instance().SpendEntryFeeCash(cash.cashTCost + cash.cashFCost);
+    for (const int cents : {cash.cashTCost, cash.cashFCost})
+        if (cents > 0) CashRecordManager::Instance().AddEntryFessRecord(cents);
+    HallUICtrl::Instance().UpdateAssets();
+}
+
+void Pay(const MSGBingoData& match, UserInfo::CashParts cash, int diamond) {
+    const auto reported = [match, cash](bool success) {
+        TipLoadingUICtrl::Instance().Close();
+        if (!success) return;
+        RecordPayment(cash);
+        // PENDING(MatchingUICtrl): MatchingUICtrl::Instance().Show(match);
+    };
+    TalvyGameLogin::Instance().RewardReportData("entryFee", match.pkSeqId, -cash.cashTCost, -cash.cashFCost, -diamond,
+                                                0, reported, true);
+}
+
+} // namespace
+
+void StartPaid(const MSGGameData& offer) {
+    const EntryFee fee = EntryFee::Of(offer);
+    const UserInfo::CashParts cash = UserInfo::Instance().CashCost(fee.cash);
+    // PENDING(BingoDataClientNoteManager): note = fee.cash != 0 ? GetNote_EntryFeeCash(cashT, cashF, fee.diamond) :
+    // GetNote(offer)
+    const std::string note;
+    Request(offer, note, false, [=](const MSGBingoData& match) { Pay(match, cash, fee.diamond); });
+}
+
+void StartByVideo(const MSGGameData& offer, engine::Action entered) {
+    // PENDING(BingoDataClientNoteManager): note = BingoDataClientNoteManager::Instance().GetNote(offer)
+    const std::string note;
+    Request(offer, note, true, [entered = std::move(entered)]([[maybe_unused]] const MSGBingoData& match) {
+        // PENDING(MatchingUICtrl): the next line only if (MatchingUICtrl::Instance().Show(match))
+        entered();
+    });
+}
+
+} // namespace game::MatchEntry
