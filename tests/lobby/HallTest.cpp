@@ -1,0 +1,85 @@
+#include "player/DataManager.h"
+#include "player/UserInfo.h"
+#include "support/PlayerTest.h"
+
+using namespace game;
+
+class HallTest : public PlayerTest {
+protected:
+    /// The pages that show, each of which has to be in the middle of the screen.
+    std::string Page() {
+        Wait(0.4);
+        std::string names;
+        for (const engine::Node& page : Find("Hall/View").Children()) {
+            if (!page.IsActive()) continue;
+            names += page.Name();
+            EXPECT_NEAR(page.ScreenRect().Centre().x, 621, 1);
+        }
+        return names;
+    }
+
+    std::string Swipe(float distance) {
+        Drag({621, 400}, {621 + distance, 400});
+        return Page();
+    }
+};
+
+TEST_F(HallTest, TabsAndSwipesTurnThePages) {
+    StartInLobby();
+    EXPECT_EQ(Swipe(400), "Game");
+    EXPECT_EQ(Swipe(450), "Result");
+    EXPECT_EQ(Swipe(450), "Skin");
+    EXPECT_EQ(Swipe(450), "Skin");
+    EXPECT_EQ(Swipe(-450), "Result");
+
+    Tap("Common/Bottom/Skin/Defult");
+    Tap("Common/Bottom/Info/Defult"); // while the strip still moves
+    EXPECT_EQ(Page(), "Account");
+    EXPECT_EQ(Texts("Common/Bottom"), std::vector<std::string>{"Account"});
+    Tap("Cash/AddBtn");
+    EXPECT_EQ(Page(), "Store");
+}
+
+TEST_F(HallTest, ALevelOpensASkinWhichCanBeChosenEvenFromALockedOne) {
+    save.skin = 7;
+    StartInLobby();
+    Tap("Common/Bottom/Skin/Defult");
+    EXPECT_EQ(TextOf("HallSkin1/Title"), "Lv.2 Unlock");
+    EXPECT_FALSE(Visible("HallSkin1/Btn") || Visible("Using0"));
+
+    UserInfo::Instance().ExpChange(200);
+    const engine::Node tile = Find("HallSkin1");
+    TapWhenReady("HallSkin1/Btn");
+    EXPECT_EQ(Page(), "Game");
+    EXPECT_EQ(DataManager::Instance().Skin(), 1);
+    EXPECT_EQ(TextOf("Hall/Game/Top/Title"), "Momopoly");
+    EXPECT_TRUE(tile.Find("Using0").IsActive());
+}
+
+TEST_F(HallTest, TheGameListFillsALongScreenWithoutOffers) {
+    options.screenHeight = 2484;
+    network.RewriteReplies("baseData", [](std::string& body) {
+        const std::string on = R"("showInnerBuyButton":true)";
+        body.replace(body.find(on), on.size(), R"("showInnerBuyButton":false)");
+    });
+    StartInLobby();
+    EXPECT_FALSE(Visible("Hall/View/Game/Top"));
+    const engine::Rect list = Find("Hall/View/Game/Content").ScreenRect();
+    EXPECT_NEAR(list.max.y, 2484 - 590 - 71.5 + 350, 0.1);
+    EXPECT_NEAR(list.min.y, 196 + 36, 0.1);
+    EXPECT_NEAR(Find("Common/Bottom").ScreenRect().max.y, list.min.y, 0.1);
+}
+
+TEST_F(HallTest, TheLobbyWorksAfterAVisitToTheHomeland) {
+    StartInLobby();
+    Tap("HomelandBtn");
+    TapWhenReady("BackBtn");
+    Until("Hall");
+    UntilGone("SceneChange");
+    ClosePopups();
+    EXPECT_EQ(FindAll("GameItem").size(), 7u);
+    EXPECT_EQ(Swipe(450), "Result");
+    EXPECT_EQ(Swipe(-450), "Game");
+    Tap("GameItem/DiamondPlay");
+    Until([] { return UserInfo::Instance().Diamond() == 290; });
+}
