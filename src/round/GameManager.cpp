@@ -14,6 +14,7 @@
 #include "round/MainScene.h"
 #include "round/RoundParts.h"
 #include "round/finale/FullResultUICtrl.h"
+#include "round/match/RoundOverUICtrl.h"
 #include "round/pause/GameEndResureUICtrl.h"
 #include "round/pause/GamePauseUICtrl.h"
 #include "round/skins/BingoSkinManager.h"
@@ -88,7 +89,7 @@ void GameManager::CheckGameSkin() {
 
 void GameManager::Ready() {
     CloseRoundDialogs();
-    // PENDING(RoundOverUICtrl): RoundOverUICtrl::Instance().Close();
+    RoundOverUICtrl::Instance().Close();
     RoundParts& p = *parts_;
     p.mapCtrl.Ready(bingoData_.bingoSourceNumbers);
     p.timeCtrl.Ready([this] { TimeOutEnd(false); });
@@ -181,10 +182,10 @@ void GameManager::CloseRoundDialogs() {
     GameEndResureUICtrl::Instance().Close();
 }
 
-void GameManager::ShowRoundOver([[maybe_unused]] int finalScore, [[maybe_unused]] bool isFull) {
+void GameManager::ShowRoundOver(int finalScore, bool isFull) {
     GameEnd();
     parts_->gameRootGo.Hide();
-    // PENDING(RoundOverUICtrl): RoundOverUICtrl::Instance().Show(bingoData_, finalScore, isFull);
+    RoundOverUICtrl::Instance().Show(bingoData_, finalScore, isFull);
 }
 
 void GameManager::HideGameUI() const {

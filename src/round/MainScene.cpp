@@ -19,6 +19,9 @@
 #include "player/DataManager.h"
 #include "round/finale/FullHouseUICtrl.h"
 #include "round/finale/FullResultUICtrl.h"
+#include "round/match/MatchingUICtrl.h"
+#include "round/match/RoundOverUICtrl.h"
+#include "round/match/RoundScoresUICtrl.h"
 #include "round/pause/GameEndResureUICtrl.h"
 #include "round/pause/GamePauseUICtrl.h"
 #include "round/skins/SkinHowPlayUICtrl.h"
@@ -48,7 +51,7 @@ void TabletTablet(const Node& uiRoot) {
 }
 
 void PopUIInit(const Node& pop) {
-    // PENDING(MatchingUICtrl): Matching
+    MatchingUICtrl::Instance().Init(pop.Require("Matching"));
 
     ExpRewardUICtrl::Instance().Init(pop.Require("ExpReward"));
     LevelUpUICtrl::Instance().Init(pop.Require("LevelUp"));
@@ -78,7 +81,8 @@ void RoundUIInit(const Node& ui) {
     FullResultUICtrl::Instance().Init(ui.Require("FullResult"));
     GamePauseUICtrl::Instance().Init(ui.Require("GamePause"));
     GameEndResureUICtrl::Instance().Init(ui.Require("GameEndResure"));
-    // PENDING(RoundOverUICtrl): RoundOver with ui.Require("../Game/Map/MapBg"); RoundScores
+    RoundOverUICtrl::Instance().Init(ui.Require("RoundOver"), ui.Require("../Game/Map/MapBg"));
+    RoundScoresUICtrl::Instance().Init(ui.Require("RoundScores"));
 }
 
 void SetServerHooks() {

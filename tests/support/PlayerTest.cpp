@@ -4,6 +4,7 @@
 #include "localserver/LocalServer.h"
 #include "player/DataManager.h"
 #include "round/GameManager.h"
+#include "round/match/MatchingUICtrl.h"
 #include "round/skins/BingoSkinManager.h"
 #include "server/TalvyGameLogin.h"
 #include "server/records/Json.h"
@@ -66,16 +67,9 @@ void PlayerTest::StartRound(Numbers calls, Numbers card, Where where) {
     Server().DealNext({.card = card, .calls = calls});
 
     // PENDING(HallGameUICtrl): in place of this request, tap the Play button of the first offer
-    game::TalvyGameLogin::Instance().BingoGameData(1, "", game::BingoSkinManager::Instance().GetSkinIdx(), "", true,
-                                                   true,
-                                                   [](const game::MSGBingoData& match) {
-                                                       // PENDING(MatchingUICtrl): in place of the next three lines:
-                                                       // MatchingUICtrl::Instance().Show(match);
-                                                       GameManager::Instance().SetGameData(match);
-                                                       GameManager::Instance().PreReady();
-                                                       GameManager::Instance().PreStart();
-                                                   },
-                                                   {});
+    game::TalvyGameLogin::Instance().BingoGameData(
+        1, "", game::BingoSkinManager::Instance().GetSkinIdx(), "", true, true,
+        [](const game::MSGBingoData& match) { game::MatchingUICtrl::Instance().Show(match); }, {});
 
     Until([&] { return Playing() || Visible("SkinHowPlay"); }, 30, where);
     if (!Playing()) TapWhenReady("SkinHowPlay/OKBtn", 30, where);

@@ -18,6 +18,7 @@
 #include "engine/ui/RawImage.h"
 #include "player/CashRecordManager.h"
 #include "player/DataManager.h"
+#include "round/records/GameRecordDataManager.h"
 #include "server/TalvyGameConfig.h"
 #include "server/TalvyGameLogin.h"
 #include "services/SDKManager.h"
@@ -52,7 +53,9 @@ void Launcher::Start() {
     AdaptScreen();
 
     BindTipPanels(canvas_.Require("Tip"));
-    TalvyGameConfig::Instance().UITipCmnCall = [](const std::string& msg, Action call) { TipCmnUICtrl::Instance().Show(msg, std::move(call)); };
+    TalvyGameConfig::Instance().UITipCmnCall = [](const std::string& msg, Action call) {
+        TipCmnUICtrl::Instance().Show(msg, std::move(call));
+    };
 
     Device::Get().SetDisplayMode({.portrait = true, .neverSleep = true, .framesPerSecond = 60});
     Input::Get().SetMultiTouch(false);
@@ -65,7 +68,8 @@ void Launcher::Start() {
     preLoading_->StartLoadAB();
     PhoneVibrationsManager::GetInstance().Start();
 
-    TalvyGameLogin::Instance().Login(Guard([this] { DataManager::Instance().Init(Guard([this] { CheckNewUser(); })); }));
+    TalvyGameLogin::Instance().Login(
+        Guard([this] { DataManager::Instance().Init(Guard([this] { CheckNewUser(); })); }));
 }
 
 void Launcher::AdaptScreen() {
@@ -98,8 +102,7 @@ void Launcher::GetBaseData() {
     FrameScheduler::Instance().DelayFrameLoop(COUNT_DATA, kFramesBetweenLoads, [this](int step) {
         const Action answered = Guard([this] { DataItemCompleted(); });
         if (step == 0) TalvyGameLogin::Instance().BaseData(true, answered);
-        // PENDING(GameRecordDataManager): GameRecordDataManager::Instance().Init(answered);
-        if (step == 1) answered();
+        if (step == 1) GameRecordDataManager::Instance().Init(answered);
         if (step == 2) CashRecordManager::Instance().Init(answered);
     });
 }

@@ -4,9 +4,16 @@
 
 namespace game {
 
+/// A row that is no more than its node.
+struct PlainRow {
+    explicit PlainRow(engine::Node copy) : node(std::move(copy)) {}
+
+    engine::Node node;
+};
+
 /// The rows of a list: copies of one template, each with a `Row` made from its node, reused last in, first out. A
 /// row's address stays the same until the pool is bound again or destroyed.
-template<class Row>
+template<class Row = PlainRow>
 class RowPool {
 public:
     /// Forgets the rows of an earlier panel. Unused rows wait, hidden, under `poolParent` if there is one.

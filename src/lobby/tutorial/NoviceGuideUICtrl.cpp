@@ -12,6 +12,8 @@
 #include "player/GameDataListMananger.h"
 #include "player/UserInfo.h"
 #include "round/GameManager.h"
+#include "round/match/BingoDataClientNoteManager.h"
+#include "round/match/MatchingUICtrl.h"
 #include "round/skins/BingoSkinManager.h"
 #include "round/tools/GameProgressBtn.h"
 #include "round/tools/GoldenBallUICtrl.h"
@@ -92,8 +94,7 @@ void NoviceGuideUICtrl::DoMatchGuide(const Node& page) {
     TipLoadingUICtrl::Instance().Show();
     FrameScheduler::Instance().Delay(1, scene_.Guard([this, page] {
         TipLoadingUICtrl::Instance().Close();
-        // PENDING(MatchingUICtrl): in place of the next line: MatchingUICtrl::Instance().Show(GuideData());
-        GameManager::Instance().SetGameData(GuideData());
+        MatchingUICtrl::Instance().Show(GuideData());
         const Node content = page.Require("Content");
         content.SetPosition({0, 0});
         content.SetScale(0);
@@ -109,9 +110,7 @@ void NoviceGuideUICtrl::DoMatchGuide(const Node& page) {
 void NoviceGuideUICtrl::GoInGame() {
     if (std::exchange(isInGuideGame_, true)) return;
     Close();
-    // PENDING(MatchingUICtrl): in place of the next two lines: MatchingUICtrl::Instance().GameReady(false);
-    GameManager::Instance().PreReady();
-    GameManager::Instance().PreStart();
+    MatchingUICtrl::Instance().GameReady(false);
 }
 
 void NoviceGuideUICtrl::UpdateBlock(const Node& target, int value) {
@@ -171,12 +170,13 @@ void NoviceGuideUICtrl::GoRealGame() {
 
     const auto offer = GameDataListMananger::Instance().GetGuideData();
     if (!offer) return BackHall();
-    const auto dealt = []([[maybe_unused]] const MSGBingoData& match) {
-        // PENDING(MatchingUICtrl): if (MatchingUICtrl::Instance().Show(match)) return
-        // GameManager::Instance().HideGameUI();
-        BackHall();
+    const auto dealt = [](const MSGBingoData& match) {
+        if (MatchingUICtrl::Instance().Show(match))
+            GameManager::Instance().HideGameUI();
+        else
+            BackHall();
     };
-    const std::string note; // PENDING(BingoDataClientNoteManager): the note of *offer
+    const std::string note = BingoDataClientNoteManager::GetNote(*offer);
     TalvyGameLogin::GetInstance().BingoGameData(offer->id, "", BingoSkinManager::Instance().GetSkinIdx(), note, true,
                                                 true, dealt, [](const auto&) { BackHall(); });
 }

@@ -59,13 +59,13 @@ void GameScoreCtrl::GetSingleScore(int points) {
     // Pop-ups of one moment stand side by side rather than on top of each other.
     constexpr float kApart = 250;
     const float x = popups_.Used().empty() || popups_.Used().back()->node.Position().x < 0 ? 0 : -kApart;
-    SingleScore& popup = popups_.Take(popupParent_);
+    PlainRow& popup = popups_.Take(popupParent_);
     popup.node.SetPosition({x, 0});
     popup.node.Get<Text>()->SetText('+' + NumberExpand::SelfString(score));
     AnimationCall::On(popup.node, Guard([this, &popup] {
-        popups_.Return(popup);
-        roll_.RollTo(userSocre_);
-    }));
+                          popups_.Return(popup);
+                          roll_.RollTo(userSocre_);
+                      }));
 }
 
 } // namespace game

@@ -32,12 +32,6 @@ public:
     int GetFinalScore() const { return userSocre_; }
 
 private:
-    struct SingleScore {
-        explicit SingleScore(engine::Node popup) : node(std::move(popup)) {}
-
-        engine::Node node;
-    };
-
     /// Adds the points times the multiplier.
     void GetSingleScore(int points);
 
@@ -45,7 +39,7 @@ private:
 
     engine::Ref<engine::Text> scoreShow_;
     engine::Node popupParent_;
-    RowPool<SingleScore> popups_;
+    RowPool<> popups_;
     GameScoreMultiple multiple_;
     RollingNumber roll_{UIScoreRollTime};
     int userSocre_ = 0;
