@@ -13,6 +13,8 @@
 #include "lobby/popups/DiamondFlyUICtrl.h"
 #include "lobby/skins/HallSkinUICtrl.h"
 #include "round/GameManager.h"
+#include "round/records/GameRecordDataManager.h"
+#include "round/records/HallRecordUICtrl.h"
 
 namespace game {
 
@@ -32,7 +34,7 @@ constexpr std::array kPageNames{"Skin", "Result", "Game", "Store", "Account"};
 struct HallUICtrl::Controllers {
     HallCmnUICtrl frame;
     HallSkinUICtrl skin;
-    // PENDING(HallRecordUICtrl): HallRecordUICtrl record;
+    HallRecordUICtrl record;
 
     HallGameUICtrl game;
     // PENDING(HallStoreUICtrl): HallStoreUICtrl store;
@@ -56,7 +58,7 @@ void HallUICtrl::Init(const Node& panel) {
 
 void HallUICtrl::PagesInit() {
     ctrls_->skin.Init(view_.Require("Skin"));
-    // PENDING(HallRecordUICtrl): ctrls_->record.Init(view_.Require("Result"), resultTip_);
+    ctrls_->record.Init(view_.Require("Result"), resultTip_);
 
     ctrls_->game.Init(view_.Require("Game"));
     // PENDING(HallStoreUICtrl): ctrls_->store.Init(view_.Require("Store"), storeTip_);
@@ -80,7 +82,7 @@ void HallUICtrl::Start(bool isReLogin) {
     ViewVisible(kGamePage);
     ctrls_->frame.Start();
     ctrls_->skin.Start();
-    // PENDING(HallRecordUICtrl): ctrls_->record.Start();
+    ctrls_->record.Start();
 
     ctrls_->game.Start();
     // PENDING(HallStoreUICtrl): ctrls_->store.Start();
@@ -100,7 +102,7 @@ Node HallUICtrl::Page(int type) const {
 
 void HallUICtrl::SwichView(int type) {
     GameZone::Instance().TabType = static_cast<TabType>(type);
-    // PENDING(GameRecordDataManager): GameRecordDataManager::Instance().IsInRecordPage(type == int(TabType::Result));
+    GameRecordDataManager::Instance().IsInRecordPage(type == int(TabType::Result));
     if (type < kFirstPage || type > kLastPage) return;
 
     screenScrollEnable_ = false;
@@ -167,7 +169,7 @@ void HallUICtrl::UpdateSkin() {
 }
 
 void HallUICtrl::RecordReUI() {
-    // PENDING(HallRecordUICtrl): if (hallUI_) ctrls_->record.ReUI();
+    if (hallUI_) ctrls_->record.ReUI();
 }
 
 void HallUICtrl::ChallengeUpdate() {

@@ -4,9 +4,6 @@
 #include "localserver/LocalServer.h"
 #include "player/DataManager.h"
 #include "round/GameManager.h"
-#include "round/match/MatchingUICtrl.h"
-#include "round/skins/BingoSkinManager.h"
-#include "server/TalvyGameLogin.h"
 #include "server/records/Json.h"
 
 #include <nlohmann/json.hpp>
@@ -66,10 +63,7 @@ void PlayerTest::StartRound(Numbers calls, Numbers card, Where where) {
         if (!Has(card, number) && !Has(calls, number)) calls.push_back(number);
     Server().DealNext({.card = card, .calls = calls});
 
-    // PENDING(HallGameUICtrl): in place of this request, tap the Play button of the first offer
-    game::TalvyGameLogin::Instance().BingoGameData(
-        1, "", game::BingoSkinManager::Instance().GetSkinIdx(), "", true, true,
-        [](const game::MSGBingoData& match) { game::MatchingUICtrl::Instance().Show(match); }, {});
+    TapWhenReady("GameItem/DiamondPlay", 30, where);
 
     Until([&] { return Playing() || Visible("SkinHowPlay"); }, 30, where);
     if (!Playing()) TapWhenReady("SkinHowPlay/OKBtn", 30, where);

@@ -27,7 +27,7 @@ void InsetBars(const Node& hall, float top, float bottom) {
     MoveEdges(hall.Find("Common/Middle/Challenge/Bg"), top, 0);
     for (const char* area : {"View/Skin/View", "View/Result/View", "View/Store/View", "View/Account/View"})
         MoveEdges(hall.Find(area), top, bottom);
-    hall.Find("View/Result/Bottom").MoveBy({0, bottom});
+    hall.Require("View/Result/Bottom").MoveBy({0, bottom});
     // PENDING(FQAUICtrl): FQAUICtrl::Instance().Adaption(top);
 }
 

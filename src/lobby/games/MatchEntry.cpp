@@ -7,16 +7,14 @@
 #include "lobby/games/OfferTerms.h"
 #include "player/CashRecordManager.h"
 #include "player/UserInfo.h"
+#include "round/match/BingoDataClientNoteManager.h"
+#include "round/match/MatchingUICtrl.h"
 #include "round/skins/BingoSkinManager.h"
 #include "server/TalvyGameLogin.h"
-
-#include <algorithm>
 
 namespace game::MatchEntry {
 
 namespace {
-
-constexpr auto kUnplayable = "This match can't be played.\nPlease try again.";
 
 void Fail(const std::string& text) {
     TipLoadingUICtrl::Instance().Close();
@@ -24,14 +22,13 @@ void Fail(const std::string& text) {
     if (!TipCmnUICtrl::Instance().IsShowing()) TipCmnUICtrl::Instance().Show(text);
 }
 
-bool HasPlayer(const MSGBingoData& match) {
-    return std::ranges::count(match.pkUserList, GameZone::Instance().TalvyUserId, &MSGPlayer::uid) > 0;
-}
-
-/// `call` gets only a match that can be played; the server layer has checked its card and calls.
+/// `call` gets only a match that can be played, so that no fee is paid for any other.
 void Request(const MSGGameData& offer, const std::string& note, bool closeLoading,
              const MatchRequests::MatchCall& call) {
-    const auto check = [call](const MSGBingoData& match) { HasPlayer(match) ? call(match) : Fail(kUnplayable); };
+    const auto check = [call](const MSGBingoData& match) {
+        if (MatchingUICtrl::CheckPlayable(match)) return call(match);
+        TipLoadingUICtrl::Instance().Close();
+    };
     const int skin = BingoSkinManager::Instance().GetSkinIdx();
     TalvyGameLogin::Instance().BingoGameData(offer.id, "", skin, note, true, closeLoading, check, Fail);
 }
@@ -48,7 +45,7 @@ void Pay(const MSGBingoData& match, UserInfo::CashParts cash, int diamond) {
         TipLoadingUICtrl::Instance().Close();
         if (!success) return;
         RecordPayment(cash);
-        // PENDING(MatchingUICtrl): MatchingUICtrl::Instance().Show(match);
+        MatchingUICtrl::Instance().Show(match);
     };
     TalvyGameLogin::Instance().RewardReportData("entryFee", match.pkSeqId, -cash.cashTCost, -cash.cashFCost, -diamond,
                                                 0, reported, true);
@@ -59,18 +56,16 @@ void Pay(const MSGBingoData& match, UserInfo::CashParts cash, int diamond) {
 void StartPaid(const MSGGameData& offer) {
     const EntryFee fee = EntryFee::Of(offer);
     const UserInfo::CashParts cash = UserInfo::Instance().CashCost(fee.cash);
-    // PENDING(BingoDataClientNoteManager): note = fee.cash != 0 ? GetNote_EntryFeeCash(cashT, cashF, fee.diamond) :
-    // GetNote(offer)
-    const std::string note;
+    const std::string note =
+        fee.cash != 0 ? BingoDataClientNoteManager::GetNote_EntryFeeCash(cash.cashTCost, cash.cashFCost, fee.diamond)
+                      : BingoDataClientNoteManager::GetNote(offer);
     Request(offer, note, false, [=](const MSGBingoData& match) { Pay(match, cash, fee.diamond); });
 }
 
 void StartByVideo(const MSGGameData& offer, engine::Action entered) {
-    // PENDING(BingoDataClientNoteManager): note = BingoDataClientNoteManager::Instance().GetNote(offer)
-    const std::string note;
-    Request(offer, note, true, [entered = std::move(entered)]([[maybe_unused]] const MSGBingoData& match) {
-        // PENDING(MatchingUICtrl): the next line only if (MatchingUICtrl::Instance().Show(match))
-        entered();
+    const std::string note = BingoDataClientNoteManager::GetNote(offer);
+    Request(offer, note, true, [entered = std::move(entered)](const MSGBingoData& match) {
+        if (MatchingUICtrl::Instance().Show(match)) entered();
     });
 }
 

@@ -8,6 +8,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
+#include "lobby/HallUICtrl.h"
+#include "lobby/games/HallGameDetailUICtrl.h"
 #include "lobby/tutorial/NoviceGuideUICtrl.h"
 #include "round/GameManager.h"
 #include "round/match/BingoDataClientNoteManager.h"
@@ -32,23 +34,10 @@ constexpr auto kEarth = "Earth/EarthMask/EarthIcon";
 constexpr std::array Tips{"Use Golden Ball to Choose 1 from 4\nnumbers that are avaliable on the card.",
                           "Use Multiplier again to buff up to x3/x4/x5 multipliers."};
 
-bool IsBall(int number) {
-    return number >= 1 && number <= GameZone::MapSize * GameZone::GameOnceNumber;
-}
-
-bool IsCard(std::vector<int> values) {
-    if (values.size() != GameZone::MapSize * GameZone::MapSize) return false;
-    std::erase(values, -1);
-    return std::ranges::all_of(values, IsBall) && std::set(values.begin(), values.end()).size() == values.size();
-}
-
 } // namespace
 
 bool MatchingUICtrl::CheckPlayable(const MSGBingoData& match) {
-    const auto& calls = match.bingoCheckNumbers;
-    if (FindSelf(match.pkUserList) && IsCard(match.bingoSourceNumbers) && !calls.empty() &&
-        std::ranges::all_of(calls, IsBall))
-        return true;
+    if (FindSelf(match.pkUserList)) return true;
     TipCmnUICtrl::Instance().Show("This match can't be played.\nPlease try another.");
     return false;
 }
@@ -68,8 +57,8 @@ bool MatchingUICtrl::Show(MSGBingoData bingoData) {
     if (!CheckPlayable(bingoData)) return false;
     showing_.Renew();
     SoundManager::GetInstance().PlayMatchStart();
-    // PENDING(HallUICtrl): HallUICtrl::Instance().Hide();
-    // PENDING(HallGameDetailUICtrl): HallGameDetailUICtrl::Instance().Hide();
+    HallUICtrl::Instance().Hide();
+    HallGameDetailUICtrl::Instance().Hide();
 
     ShowPlayer(middle_.Require("SelfPlayer"), *FindSelf(bingoData.pkUserList));
     bingoData.ready = true;

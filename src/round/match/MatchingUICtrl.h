@@ -14,7 +14,7 @@ namespace game {
 /// and started.
 class MatchingUICtrl : public engine::Singleton<MatchingUICtrl> {
 public:
-    /// Whether the match has the player in it, a sound card and sound calls. If not, the player is told.
+    /// Whether the match has the player in it; if not, the player is told. The server layer checks card and calls.
     static bool CheckPlayable(const MSGBingoData& match);
 
     void Init(const engine::Node& panel);

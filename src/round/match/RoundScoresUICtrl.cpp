@@ -9,6 +9,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "lobby/HallUICtrl.h"
+#include "lobby/popups/CashFlyUICtrl.h"
+#include "lobby/popups/DiamondFlyUICtrl.h"
+#include "lobby/popups/ExpRewardUICtrl.h"
 #include "round/GameManager.h"
 #include "round/match/MatchPlayers.h"
 #include "round/records/GameResultData.h"
@@ -67,7 +71,7 @@ void RoundScoresUICtrl::Open(ScoreUIFrom from, int skinId, const std::string& re
         SoundManager::GetInstance().PlayHallBGM();
         GameManager::Instance().HideGameUI();
     }
-    // PENDING(HallUICtrl): HallUICtrl::Instance().Hide();
+    HallUICtrl::Instance().Hide();
     if (won) GameManager::Instance().ShowLiHua();
 
     rows_.ReturnAll();
@@ -106,8 +110,9 @@ void RoundScoresUICtrl::ClickCollect() {
     // With a prize to fly, the experience follows that rather than the board's closing.
     const bool flies = IsDiamond(selfReward_) || IsCash(selfReward_);
     PlayersHide(kCollect, !flies);
-    // PENDING(DiamondFlyUICtrl): if (IsDiamond(selfReward_)) DiamondFlyUICtrl::Instance().Show(selfReward_.number, [this] { CheckShowExpRewardUI(); });
-    // PENDING(CashFlyUICtrl): if (IsCash(selfReward_)) CashFlyUICtrl::Instance().Show(selfReward_.number, [this] { CheckShowExpRewardUI(); });
+    if (IsDiamond(selfReward_))
+        DiamondFlyUICtrl::Instance().Show(selfReward_.number, [this] { CheckShowExpRewardUI(); });
+    if (IsCash(selfReward_)) CashFlyUICtrl::Instance().Show(selfReward_.number, [this] { CheckShowExpRewardUI(); });
 }
 
 void RoundScoresUICtrl::PlayersHide(std::string_view tappedButton, bool thenShowExp) {
@@ -124,14 +129,14 @@ void RoundScoresUICtrl::PlayersHide(std::string_view tappedButton, bool thenShow
 }
 
 void RoundScoresUICtrl::Close(bool showExp) const {
-    // PENDING(HallUICtrl): HallUICtrl::Instance().Show();
+    HallUICtrl::Instance().Show();
     if (showExp) CheckShowExpRewardUI();
     Visible(false);
 }
 
 void RoundScoresUICtrl::CheckShowExpRewardUI() const {
     if (uiFrom_ != ScoreUIFrom::RoundOver) return;
-    // PENDING(ExpRewardUICtrl): GameZone::Instance().RoundOverCheck([] { ExpRewardUICtrl::Instance().Show(true, GameZone::RoundExperience); });
+    GameZone::Instance().RoundOverCheck([] { ExpRewardUICtrl::Instance().Show(true, GameZone::RoundExperience); });
 }
 
 } // namespace game

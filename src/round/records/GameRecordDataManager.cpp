@@ -3,6 +3,7 @@
 #include "app/FrameScheduler.h"
 #include "app/dialogs/TipCmnUICtrl.h"
 #include "app/sound/SoundManager.h"
+#include "lobby/HallUICtrl.h"
 #include "player/CashRecordManager.h"
 #include "player/DataManager.h"
 #include "player/UserInfo.h"
@@ -28,7 +29,7 @@ constexpr int UpdateTime_InRecordPage = 10;
 constexpr int kAfterRound = 3;
 
 void RecordReUI() {
-    // PENDING(HallUICtrl): HallUICtrl::Instance().RecordReUI();
+    HallUICtrl::Instance().RecordReUI();
 }
 
 PrizeClaims::Prize PrizeOf(const Record& record) {
@@ -155,14 +156,14 @@ void GameRecordDataManager::BookRound(const MSGBingoResultData& resultData, cons
 
     UserInfo::Instance().ExpChange(GameZone::RoundExperience);
     if (showScoreDetailUI) RoundScoresUICtrl::Instance().Show(ScoreUIFrom::RoundOver, resultData);
-    // PENDING(HallUICtrl): if (!showScoreDetailUI) HallUICtrl::Instance().UpdateAssets();
+    if (!showScoreDetailUI) HallUICtrl::Instance().UpdateAssets();
     RecordReUI();
     nowTime_ = targetUpdateTime_ - kAfterRound;
 }
 
 void GameRecordDataManager::BackToLobby() {
     GameManager::Instance().HideGameUI();
-    // PENDING(HallUICtrl): HallUICtrl::Instance().Show();
+    HallUICtrl::Instance().Show();
     SoundManager::GetInstance().PlayHallBGM();
     GetServerData(false, RecordReUI);
 }

@@ -2,6 +2,9 @@
 
 #include "app/dialogs/TipLoadingUICtrl.h"
 #include "app/util/Saturate.h"
+#include "lobby/popups/AssetsRewardGetUICtrl.h"
+#include "lobby/popups/CashFlyUICtrl.h"
+#include "lobby/popups/DiamondFlyUICtrl.h"
 #include "player/CashRecordManager.h"
 #include "server/TalvyGameLogin.h"
 
@@ -26,7 +29,7 @@ void Book(const Prize& prize, const Claimed& claimed) {
 
 void Finish(const Run& run) {
     TipLoadingUICtrl::Instance().Close();
-    // PENDING(AssetsRewardGetUICtrl): AssetsRewardGetUICtrl::Instance().Show(run.cash, run.diamond, {});
+    AssetsRewardGetUICtrl::Instance().Show(run.cash, run.diamond, {});
     if (run.completion) run.completion();
 }
 
@@ -59,8 +62,9 @@ void ClaimOne(const Prize& prize, Claimed claimed) {
     const auto answered = [prize, claimed = std::move(claimed)](bool accepted) {
         if (!accepted) return;
         Book(prize, claimed);
-        // PENDING(DiamondFlyUICtrl): if (prize.amounts.diamond > 0) return DiamondFlyUICtrl::Instance().Show(prize.amounts.diamond, {});
-        // PENDING(CashFlyUICtrl): if (const int cash = SaturatingSum(prize.amounts.cashT, prize.amounts.cashF); cash > 0) CashFlyUICtrl::Instance().Show(cash, {});
+        if (prize.amounts.diamond > 0) return DiamondFlyUICtrl::Instance().Show(prize.amounts.diamond, {});
+        if (const int cash = SaturatingSum(prize.amounts.cashT, prize.amounts.cashF); cash > 0)
+            CashFlyUICtrl::Instance().Show(cash, {});
     };
     const AssetAmounts& won = prize.amounts;
     TalvyGameLogin::GetInstance().RewardReportData(kRoundReward, prize.seqId, won.cashT, won.cashF, won.diamond,
