@@ -1,16 +1,15 @@
 #pragma once
 
-#include "app/scenes/ABSceneManager.h"
 #include "engine/outside/Preferences.h"
 #include "engine/scene/Camera.h"
 #include "homeland/rooms/HomelandConfig.h"
 #include "homeland/rooms/RoomCe.h"
 #include "player/DataManager.h"
 #include "server/records/Json.h"
-#include "support/GameTest.h"
+#include "support/PlayerTest.h"
 
 /// A returning player on the way into the homeland, with whatever progress the test has stored.
-class HomelandFixture : public GameTest {
+class HomelandFixture : public PlayerTest {
 protected:
     using Keys = std::vector<std::string>;
 
@@ -53,8 +52,8 @@ protected:
     }
 
     void Enter() {
-        Wait(1);
-        game::ABSceneManager::Instance().GoHomeland();
+        ClosePopups();
+        TapWhenReady("HomelandBtn");
         Until("MapCanvas");
         UntilGone("SceneChange");
     }

@@ -1,4 +1,6 @@
+#include "lobby/HallUICtrl.h"
 #include "player/DataManager.h"
+#include "player/GameDataListMananger.h"
 #include "player/UserInfo.h"
 #include "support/PlayerTest.h"
 
@@ -82,4 +84,16 @@ TEST_F(HallTest, TheLobbyWorksAfterAVisitToTheHomeland) {
     EXPECT_EQ(Swipe(-450), "Game");
     Tap("GameItem/DiamondPlay");
     Until([] { return UserInfo::Instance().Diamond() == 290; });
+}
+
+TEST_F(HallTest, AnEmptyCatalogueSaysSoUntilThereAreOffersAgain) {
+    StartInLobby();
+    const std::vector<MSGGameData> offers = GameDataListMananger::Instance().GetData();
+    for (const bool empty : {true, false}) {
+        GameDataListMananger::Instance().Init(empty ? std::vector<MSGGameData>{} : offers);
+        HallUICtrl::Instance().Start(true);
+        EXPECT_EQ(Page(), "Game");
+        EXPECT_EQ(Visible("Hall/Game/Empty"), empty);
+        EXPECT_EQ(FindAll("GameItem").size(), empty ? 0 : offers.size());
+    }
 }

@@ -57,6 +57,14 @@ void PlayerTest::ClosePopups(Where where) {
     Wait(0.5, where);
 }
 
+void PlayerTest::FollowTutorial(Where where) {
+    for (const char* target :
+         {"MatchGuide/Btn", "FirstContrast/Btn", "SecondContrast/Btn", "GoldenBallBtn/GrayBg", "GoldenBall/Parent/Bg",
+          "GoldenBallContrast/Btn", "WildBallBtn/GrayBg", "WildBallContrast/Btn"})
+        TapWhenReady(std::string("NoviceGuide/") + target, 30, where);
+    Until("NoviceGuide/Completed", 30, where);
+}
+
 void PlayerTest::StartRound(Numbers calls, Numbers card, Where where) {
     constexpr std::size_t kCallsInARound = 20;
     for (int number = 75; calls.size() < kCallsInARound; --number)

@@ -21,6 +21,9 @@ public:
     void StartInLobby(Where where = Where::current());
     void ClosePopups(Where where = Where::current());
 
+    /// Taps what each page of the tutorial points at, up to the last page, whose button is left to the caller.
+    void FollowTutorial(Where where = Where::current());
+
     /// From the lobby: has the server deal this match, and waits until the first number may be daubed. Calls that
     /// are not on the card are added to a short list.
     void StartRound(Numbers calls, Numbers card = PlainCard(), Where where = Where::current());

@@ -90,6 +90,7 @@ void HallGameUICtrl::SetData() {
     items_.ReturnAll();
     for (const MSGGameData& offer : GameDataListMananger::Instance().GetData()) items_.Take(list).SetData(offer);
     list.Require("Safe").SetSiblingIndex(list.ChildCount() - 1);
+    page_.Require("Content/Empty").SetActive(items_.Used().empty());
 }
 
 void HallGameUICtrl::UpdateSkin() const {

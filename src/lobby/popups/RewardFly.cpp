@@ -21,7 +21,7 @@ constexpr float kFlyInSeconds = 1.3f;
 void RewardFly::Init(const Node& panel) {
     panel_ = panel;
     target_ = panel.Require("Target");
-    valueShow_ = panel.Require("ValueShow");
+    banner_ = panel.Require("Banner");
     isShowing_ = false;
     closeCall_.Clear();
     panel.Hide();
@@ -33,7 +33,7 @@ void RewardFly::Start(const Node& iconInTop) const {
 
 void RewardFly::Show(int amount, Action call) {
     showing_ = isShowing_ ? SaturatingSum(showing_, amount) : amount;
-    valueShow_.Get<Text>()->SetText(AmountText(showing_));
+    banner_.Require<Text>("ValueShow")->SetText(AmountText(showing_));
     closeCall_.Append(std::move(call));
     if (std::exchange(isShowing_, true)) return;
     DoAnimation();
@@ -45,8 +45,8 @@ void RewardFly::DoAnimation() {
     mask_.Get<Graphic>()->SetColor(GameZone::TransparentBlackColor);
     mask_.Show();
     Tween::Fade(mask_, kMaskAlpha, kFadeSeconds);
-    valueShow_.SetOpacity(0);
-    Tween::Opacity(valueShow_, 1, kFadeSeconds);
+    banner_.SetOpacity(0);
+    Tween::Opacity(banner_, 1, kFadeSeconds);
     PlayShowSound();
     for (int idx = 0; idx < count_; ++idx) {
         Item(idx).Hide();
@@ -78,7 +78,7 @@ void RewardFly::Land(int idx) {
 
 void RewardFly::PreClose() {
     Tween::Fade(mask_, 0, kFadeSeconds);
-    Tween::Opacity(valueShow_, 0, kFadeSeconds).Then([this] { Close(); });
+    Tween::Opacity(banner_, 0, kFadeSeconds).Then([this] { Close(); });
 }
 
 void RewardFly::Close() {

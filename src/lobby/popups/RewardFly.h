@@ -42,7 +42,7 @@ private:
     engine::Node panel_;
     engine::Node mask_;
     engine::Node target_;
-    engine::Node valueShow_;
+    engine::Node banner_;
     engine::OneShot<> closeCall_;
     int showing_ = 0;
     int counted_ = 0; // how much of that the top bar shows
