@@ -70,7 +70,7 @@ const Script kScripts[]{
      {32, 48, 49, 50},
      1,
      {0.3, 3.4},
-     "Beer/BeerFull/Map/17"},
+     "Beer/BeerFull/Map/12"},
     {"Panda", kGrove, {"-P---", "-----", "--.--", "-P---", "----P"}, {17, 18}, 1, {0.3, 1.5, 3}, "Panda/Panda/Big"},
     {"Milk", kRanch, {"-----", "-----", "$-.--", "$----", "o----"}, {3, 4, 5}, 2, {0.1, 0.6}, "MilkFloor/MilkFloor"},
     {"Pharaoh",
