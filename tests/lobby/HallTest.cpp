@@ -82,8 +82,9 @@ TEST_F(HallTest, TheLobbyWorksAfterAVisitToTheHomeland) {
     EXPECT_EQ(FindAll("GameItem").size(), 7u);
     EXPECT_EQ(Swipe(450), "Result");
     EXPECT_EQ(Swipe(-450), "Game");
-    Tap("GameItem/DiamondPlay");
-    Until([] { return UserInfo::Instance().Diamond() == 290; });
+    StartRound({1});
+    Daub(1);
+    EXPECT_GT(SettledScore(), 0);
 }
 
 TEST_F(HallTest, AnEmptyCatalogueSaysSoUntilThereAreOffersAgain) {

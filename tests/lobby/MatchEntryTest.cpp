@@ -12,6 +12,7 @@
 using namespace game;
 using nlohmann::json;
 using Lines = std::vector<std::string>;
+using Units = std::vector<MSGUnit>;
 
 class MatchEntryTest : public PlayerTest {
 protected:
@@ -26,6 +27,11 @@ protected:
     }
     void ListOnly(int id) { ListOnly(*GameDataListMananger::Instance().GetData(id)); }
 
+    Units NotedFee() {
+        const std::string note = FromJson<MSGBingoDataBody>(network.LastBody("pkDataV3")).value().note;
+        return FromJson<MSGBingoDataClientNote>(note).value().entryFee;
+    }
+
     /// Taps Play, and answers the message with which the entry ends.
     std::string Refusal() {
         Tap("GameItem/DiamondPlay");
@@ -39,20 +45,44 @@ protected:
     }
 };
 
-TEST_F(MatchEntryTest, BonusCashIsSpentFirstAndBothPartsAreReportedAndRecorded) {
-    ListOnly(4); // $1.50 and 20 diamonds
-    UserInfo::Instance().UserCash_F.Set(100);
-    Tap("GameItem/CashPlay");
-    Wait(0.5);
+struct Payment {
+    std::string name;
+    int offer;
+    int bonusCash; ///< in the wallet
+    Units paid;
+    Lines history; ///< newest first
+};
 
-    const auto report = FromJson<MSGRewardReportBody>(network.LastBody("reward/report"));
-    ASSERT_TRUE(report);
-    EXPECT_EQ(report->type, "entryFee");
-    EXPECT_EQ(report->rewards, (std::vector<MSGUnit>{{"dollar", -50}, {"bonus_cash", -100}, {"diamond", -20}}));
+class PaidEntryTest : public MatchEntryTest, public testing::WithParamInterface<Payment> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    , PaidEntryTest,
+    testing::Values(Payment{"Diamonds", 1, 500, {{"diamond", 10}}, {}},
+                    Payment{"BonusCashFirst", 3, 500, {{"bonus_cash", 100}}, {"-$1"}},
+                    Payment{"Cash", 5, 0, {{"dollar", 300}}, {"-$3"}},
+                    Payment{"AllThree", 4, 100, {{"dollar", 50}, {"bonus_cash", 100}, {"diamond", 20}}, {"-$1", "-$0.5"}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_P(PaidEntryTest, TheFeeIsNotedReportedAndRecordedBeforeMatchMaking) {
+    const Payment& payment = GetParam();
     const auto& history = CashRecordManager::Instance().GetData();
-    ASSERT_GE(history.size(), 2u);
-    EXPECT_EQ(history[0].Value, "-$1");
-    EXPECT_EQ(history[1].Value, "-$0.5");
+    const std::size_t oldRows = history.size();
+    ListOnly(payment.offer);
+    UserInfo::Instance().UserCash_F.Set(payment.bonusCash);
+    Tap("GameItem/Icon");
+    TapWhenReady("GameDetail/PlayBtn");
+    Until("Matching");
+
+    EXPECT_EQ(NotedFee(), payment.paid);
+    ASSERT_EQ(network.Count("reward/report"), 1);
+    auto report = FromJson<MSGRewardReportBody>(network.LastBody("reward/report")).value();
+    for (MSGUnit& change : report.rewards) change.number *= -1;
+    EXPECT_EQ(report.type, "entryFee");
+    EXPECT_EQ(report.rewards, payment.paid);
+
+    Lines added;
+    for (std::size_t i = 0; i + oldRows < history.size(); ++i) added.push_back(history[i].Value);
+    EXPECT_EQ(added, payment.history);
 }
 
 TEST_F(MatchEntryTest, AMatchThatCannotBePlayedCostsNothing) {
@@ -74,9 +104,9 @@ TEST_F(MatchEntryTest, AMatchThatCannotBePlayedCostsNothing) {
 }
 
 TEST_F(MatchEntryTest, AFailedRequestOrReportLeavesTheLobbyUsable) {
-    network.Reject("pkDataV3", 400, "No seats left", 1);
-    EXPECT_EQ(Refusal(), "No seats left");
     for (const char* path : {"pkDataV3", "reward/report"}) {
+        network.Reject(path, 400, "No seats left", 1);
+        EXPECT_EQ(Refusal(), "No seats left");
         network.LoseRequests(path);
         EXPECT_NE(Refusal(), "");
         network.Release();
@@ -100,9 +130,20 @@ TEST_F(MatchEntryTest, AVideoEntryPaysNothingAndCoolsDown) {
     EXPECT_EQ(ad.Require<engine::Text>("Wait/Time")->GetText(), "00:05:00");
     EXPECT_FALSE(ad.Find("Play").IsActive());
     EXPECT_EQ(network.Count("reward/report"), 0);
+    EXPECT_EQ(NotedFee(), (Units{{"ads", 1}}));
 
-    ShiftClock(301);
-    Until([&] { return ad.Find("Play").IsActive(); }, 2);
+    AwaitPlay();
+    PlayWell();
+    TapWhenReady("RoundOver/SubmitBtn");
+    Until([&] { return CanTap("RoundCloseBtn") || CanTap("RoundCollectBtn"); });
+    Tap(Visible("RoundCloseBtn") ? "RoundCloseBtn" : "RoundCollectBtn");
+    TapWhenReady("ExpReward/OKBtn");
+    TapWhenReady("GameItem/Icon");
+    EXPECT_LT(TextOf("GameItem/Wait/Time"), "00:04:00"); // the round's time counts
+    EXPECT_FALSE(Visible("GameDetail/PlayBtn"));
+
+    ShiftClock(240);
+    Until("GameItem/Ad/Play", 2);
 }
 
 TEST_F(MatchEntryTest, ARowAndThePopUpShowNothingOfTheOfferBefore) {

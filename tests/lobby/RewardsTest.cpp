@@ -1,8 +1,8 @@
 #include "app/GameZone.h"
 #include "lobby/popups/AssetsRewardGetUICtrl.h"
 #include "lobby/popups/CashFlyUICtrl.h"
-#include "lobby/popups/ExpRewardUICtrl.h"
 #include "lobby/popups/LevelUpUICtrl.h"
+#include "localserver/LocalServer.h"
 #include "player/DataManager.h"
 #include "player/UserInfo.h"
 #include "support/PlayerTest.h"
@@ -12,6 +12,20 @@ using namespace game;
 class RewardsTest : public PlayerTest {
 protected:
     void SetUp() override { StartInLobby(); }
+
+    /// Wins the player's `number`th round, and collects the prize until it has flown.
+    void WinRound(int number) {
+        GameZone::Instance().AllGameRound = number - 1;
+        Server().DealNext({.opponents = {{"Ann", 900}, {"Bob", 800}, {"Cy", 700}, {"Di", 600}}});
+        Tap("GameItem/DiamondPlay");
+        AwaitPlay();
+        PlayWell();
+        TapWhenReady("RoundOver/SubmitBtn");
+        TapWhenReady("RoundCollectBtn");
+        EXPECT_EQ(TextOf("DiamondFly/ValueShow"), "30");
+        EXPECT_FALSE(Visible("AppScore") || Visible("SampleAdvert") || Visible("ExpReward"));
+        UntilGone("DiamondFly");
+    }
 };
 
 TEST_F(RewardsTest, RewardsMergeIntoARunningFlyButOneFromItsCallbackFliesAnew) {
@@ -47,10 +61,10 @@ TEST_F(RewardsTest, ReceivedCashFliesFirstAndThenTheDiamonds) {
     EXPECT_EQ(TextOf("Common/Top/Diamond/Value"), "330");
 }
 
-TEST_F(RewardsTest, RatingExperienceAndLevelUpFollowOneAnother) {
-    GameZone::Instance().AllGameRound = 3;
-    UserInfo::Instance().ExpChange(200);
-    GameZone::Instance().RoundOverCheck([] { ExpRewardUICtrl::Instance().Show(true, 20); });
+TEST_F(RewardsTest, AWinLeadsThroughTheRatingAndTheExperienceToANewLevelAndItsSkin) {
+    UserInfo::Instance().ExpChange(190);
+    WinRound(3);
+    Until("AppScore");
     EXPECT_FALSE(Visible("AppScore/OKBtn"));
     TapWhenReady("AppScore/Gray/4");
     Tap("AppScore/OKBtn");
@@ -69,7 +83,16 @@ TEST_F(RewardsTest, RatingExperienceAndLevelUpFollowOneAnother) {
     TapWhenReady("NewSkin/OKBtn");
     Until("DiamondFly");
     UntilGone("DiamondFly");
-    EXPECT_EQ(TextOf("Common/Top/Diamond/Value"), "310");
+    EXPECT_EQ(TextOf("Common/Top/Diamond/Value"), "330"); // the fee, the prize and the level's reward
+}
+
+TEST_F(RewardsTest, AnAdvertThatIsDueTakesThePlaceOfTheRating) {
+    WinRound(8);
+    Until("SampleAdvert");
+    EXPECT_FALSE(Visible("ExpReward"));
+    TapWhenReady("SampleAdvert/CloseBtn");
+    TapWhenReady("ExpReward/OKBtn");
+    EXPECT_TRUE(DataManager::Instance().AppScore());
 }
 
 TEST_F(RewardsTest, ALevelUpThatIsRejectedCanBeClosed) {

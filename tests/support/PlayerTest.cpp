@@ -72,10 +72,15 @@ void PlayerTest::StartRound(Numbers calls, Numbers card, Where where) {
     Server().DealNext({.card = card, .calls = calls});
 
     TapWhenReady("GameItem/DiamondPlay", 30, where);
-
-    Until([&] { return Playing() || Visible("SkinHowPlay"); }, 30, where);
-    if (!Playing()) TapWhenReady("SkinHowPlay/OKBtn", 30, where);
+    AwaitPlay(where);
     AwaitCall(calls.front(), where);
+}
+
+void PlayerTest::AwaitPlay(Where where) {
+    Until([&] { return Playing() || Visible("SkinHowPlay"); }, 30, where);
+    if (Playing()) return;
+    TapWhenReady("SkinHowPlay/OKBtn", 30, where);
+    Until(Playing, 30, where);
 }
 
 PlayerTest::Numbers PlayerTest::Called(Where where) {

@@ -27,6 +27,8 @@ public:
     /// From the lobby: has the server deal this match, and waits until the first number may be daubed. Calls that
     /// are not on the card are added to a short list.
     void StartRound(Numbers calls, Numbers card = PlainCard(), Where where = Where::current());
+    /// From match-making: closes the skin's introduction, if it comes, and waits until the round runs.
+    void AwaitPlay(Where where = Where::current());
     /// Waits until the ball with this number has arrived.
     void AwaitCall(int number, Where where = Where::current());
     /// Taps the cell that shows the number.
