@@ -71,6 +71,7 @@ bool MatchingUICtrl::Show(MSGBingoData bingoData) {
 
     StartEarthMove();
     middle_.Require<Text>("TipsBg/Tips")->SetText(Tips[Random::Get().Range(0, int(Tips.size()))]);
+    middle_.Require("TipsBg").SetActive(!NoviceGuideUICtrl::InGuide()); // the tutorial speaks from there
     RandomShowTime();
     if (showPlayerTimes_.empty())
         FrameScheduler::Instance().Delay(kWaitAlone, showing_.Guard([this] { AllShown(); }));
