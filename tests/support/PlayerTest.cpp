@@ -69,7 +69,7 @@ void PlayerTest::StartRound(Numbers calls, Numbers card, Where where) {
     constexpr std::size_t kCallsInARound = 20;
     for (int number = 75; calls.size() < kCallsInARound; --number)
         if (!Has(card, number) && !Has(calls, number)) calls.push_back(number);
-    Server().DealNext({.card = card, .calls = calls});
+    Server().DealNext({.card = card, .calls = calls, .opponents = opponents});
 
     TapWhenReady("GameItem/DiamondPlay", 30, where);
     AwaitPlay(where);

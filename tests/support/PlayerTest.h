@@ -1,5 +1,6 @@
 #pragma once
 
+#include "localserver/matches/Deal.h"
 #include "player/MSGCmnGameData.h"
 #include "support/GameTest.h"
 
@@ -43,6 +44,8 @@ public:
     int SettledScore(Where where = Where::current());
 
     game::MSGCmnGameData save{.noviceGuide = false};
+    /// Those of the matches that `StartRound` deals; with none, the server chooses.
+    std::vector<localserver::Opponent> opponents;
 
 private:
     engine::Node CellShowing(int number, Where where);

@@ -89,7 +89,8 @@ void RoundScoresUICtrl::Open(ScoreUIFrom from, int skinId, const std::string& re
         row.Show();
     };
     const char* button = from == ScoreUIFrom::RoundOver && allFinished && won ? kCollect : kClose;
-    FrameScheduler::Instance().DelayLoop(std::min(places, kMostRows), kSecondsPerRow, showing_.Guard(addRow),
+    const int rows = std::min(std::max(places, int(players_.size())), kMostRows);
+    FrameScheduler::Instance().DelayLoop(rows, kSecondsPerRow, showing_.Guard(addRow),
                                          showing_.Guard([this, button] { ShowButton(button); }));
     Visible(true);
 }
