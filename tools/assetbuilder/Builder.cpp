@@ -3,6 +3,7 @@
 #include "assetbuilder/BundleFile.h"
 #include "assetbuilder/art/Atlas.h"
 #include "assetbuilder/art/SvgComposer.h"
+#include "assetbuilder/audio/RecipeReader.h"
 #include "assetbuilder/layout/LayoutExpander.h"
 #include "assetbuilder/layout/SpriteLinker.h"
 #include "assetbuilder/support/Parallel.h"
@@ -21,6 +22,27 @@ void AddLayouts(Catalog& catalog, const std::string& bundle, BundleFile& file, D
         ForEachElement(flat, [](pugi::xml_node element) { element.remove_attribute("at"); });
         file.AddLayout(name, ToText(flat));
     }
+}
+
+struct Sound {
+    std::string bundle;
+    std::string name;
+    Recipe recipe;
+    std::filesystem::path ogg;
+    float seconds = 0;
+
+    void Render(const Cache& cache) {
+        ogg = recipe.Render(cache);
+        seconds = Studio::SecondsOf(ogg);
+    }
+};
+
+std::vector<Sound> ReadSounds(const Catalog& catalog, Diagnostics& errors) {
+    std::vector<Sound> sounds;
+    for (const auto& [bundle, contents] : catalog.bundles)
+        for (const auto& [name, audio] : contents.audio)
+            sounds.push_back({bundle, name, ReadRecipe(audio, bundle, catalog, errors)});
+    return sounds;
 }
 
 void WritePreviews(const std::vector<Raster>& rasters, const std::filesystem::path& folder) {
@@ -50,8 +72,17 @@ std::vector<std::string> Build(const Options& options) try {
                 rasters[bundle].push_back(std::move(*raster));
         for (Raster& raster : rasters[bundle]) jobs.push_back({raster.at, [&] { raster.Render(cache); }});
     }
+    std::vector<Sound> sounds = ReadSounds(catalog, errors);
+    if (errors.Empty())
+        for (Sound& sound : sounds) jobs.push_back({sound.recipe.at, [&] { sound.Render(cache); }});
     RunAll(jobs, errors);
     if (!errors.Empty()) return errors.All();
+
+    for (const Sound& sound : sounds) {
+        files[sound.bundle].AddAudio(sound.name, sound.ogg, sound.seconds);
+        if (!options.preview.empty())
+            WriteFile(options.preview / sound.bundle / (sound.name + ".ogg"), ReadFile(sound.ogg));
+    }
 
     jobs.clear();
     for (auto& [bundle, file] : files) {

@@ -14,7 +14,7 @@ namespace {
 bool IsDefinition(pugi::xml_node element) {
     if (Is(element, "repeat")) return IsDefinition(element.first_child());
     return Is(element, "style") || Is(element, "clip") || Is(element, "part") || Is(element, "sprite") ||
-           Is(element, "declare");
+           Is(element, "declare") || Is(element, "sound") || Is(element, "music");
 }
 } // namespace
 
@@ -45,6 +45,7 @@ void Catalog::ReadFile(const fs::path& path, const std::string& bundle) {
     bundleOfFile_[path.string()] = bundle;
     Bundle& contents = bundles[bundle];
     if (ending == ".txt") Insert(contents.texts, name, path, path.string() + ":1");
+    if (ending == ".abc") Insert(contents.audio, name, {.tune = path}, path.string() + ":1");
     if (ending != ".xml" && ending != ".svg") return;
 
     pugi::xml_document& document = documents_.emplace_back();
@@ -77,6 +78,8 @@ bool Catalog::Define(pugi::xml_node element, Scope& scope, const std::string& bu
     if (Is(element, "clip")) Insert(scope.clips, name, element, At(element));
     if (Is(element, "part")) Insert(scope.parts, name, element, At(element));
     if (Is(element, "declare")) components[element.attribute("type").value()] = element.attribute("attributes").value();
+    if (Is(element, "sound") || Is(element, "music"))
+        Insert(bundles[bundle].audio, name, {.element = element}, At(element));
     if (Is(element, "sprite")) {
         Parameters parameters = AttributesOf(element);
         parameters.erase("name");

@@ -36,11 +36,18 @@ public:
         float pixels = 0; ///< for an illustration that layouts ask for: the side that the largest needs
     };
 
+    /// A sound or a piece of music: either an ABC file, or a <sound> or <music>.
+    struct Audio {
+        std::filesystem::path tune;
+        pugi::xml_node element;
+    };
+
     struct Bundle {
         Scope scope;
         std::map<std::string, Layout> layouts;
         std::map<std::string, Art> art;
         std::map<std::string, Sprite> sprites;
+        std::map<std::string, Audio> audio;
         std::map<std::string, std::filesystem::path> texts;
     };
 

@@ -6,7 +6,8 @@
 int main(int argc, char** argv) {
     if (argc != 4 && argc != 5) {
         std::cerr << "usage: kestrova-assets SOURCE_DIR ILLUSTRATIONS_JSON BUNDLE_DIR [PREVIEW_DIR]\n"
-                     "PREVIEW_DIR gets each sprite as BUNDLE/NAME.png. KESTROVA_ASSET_CACHE moves the cache.\n";
+                     "PREVIEW_DIR gets each sprite as BUNDLE/NAME.png and each sound as BUNDLE/NAME.ogg.\n"
+                     "KESTROVA_ASSET_CACHE moves the cache.\n";
         return 2;
     }
     const char* cache = std::getenv("KESTROVA_ASSET_CACHE");

@@ -2,10 +2,18 @@
 
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace assetbuilder {
+
+/// Thrown by a job that knows better than its starter which line is at fault.
+struct SourceError : std::runtime_error {
+    SourceError(std::string place, const std::string& message) : runtime_error(message), at(std::move(place)) {}
+
+    std::string at;
+};
 
 /// Gathers what is wrong with the sources, each thing once. Safe on any thread.
 class Diagnostics {

@@ -13,6 +13,8 @@ void RunAll(const std::vector<Job>& jobs, Diagnostics& errors) {
             for (std::size_t i = next++; i < jobs.size(); i = next++) {
                 try {
                     jobs[i].run();
+                } catch (const SourceError& error) {
+                    errors.Add(error.at, error.what());
                 } catch (const std::exception& error) {
                     errors.Add(jobs[i].at, error.what());
                 }
