@@ -1,3 +1,6 @@
+#include "app/text/NumberExpand.h"
+#include "engine/ui/Image.h"
+#include "player/DataManager.h"
 #include "round/MatchFixture.h"
 #include "round/match/RoundScoresUICtrl.h"
 
@@ -77,6 +80,8 @@ TEST_F(Match, AWinIsSubmittedAgainCollectedAndListedAndTheNextRoundStartsClean) 
     EXPECT_THAT(board[0], ElementsAre(testing::_, score, "30"));
     EXPECT_EQ(board[1], (Lines{"Ann", "0", "15"}));
     EXPECT_EQ(board[4], (Lines{"5", "Di", "0"}));
+    Until([&] { return CanTap("RoundCollectBtn"); });
+    EXPECT_TRUE(Find("RoundCollectBtn").Get<engine::Image>()->GetSprite()) << "it looks the same on and off";
     LeaveScoreboard("RoundCollectBtn");
     EXPECT_EQ(TextOf("Top/Diamond"), "320");
     EXPECT_EQ(network.Count(kScore), 2) << "the countdown must not submit as well";
@@ -97,9 +102,13 @@ TEST_F(Match, AWinIsSubmittedAgainCollectedAndListedAndTheNextRoundStartsClean) 
     Tap("SubmitBtn");
     LeaveScoreboard();
     EXPECT_EQ(TextOf("Top/Diamond"), "310");
+
+    Quit();
+    StartInLobby();
+    EXPECT_EQ(NumberExpand::ToScore(DataManager::Instance().BestScoreAll()), score);
 }
 
-TEST_F(Match, TheStatisticsAreSavedAndTheScoreGoesByItselfTenSecondsLater) {
+TEST_F(Match, AWorseScoreLowersTheAverageAndGoesByItselfTenSecondsLater) {
     save.allGameRound = 4;
     save.totalScore = 10000;
     save.bestScoreAll = 4000;
@@ -111,10 +120,6 @@ TEST_F(Match, TheStatisticsAreSavedAndTheScoreGoesByItselfTenSecondsLater) {
     EXPECT_EQ(TextOf("RoundOver/Time"), "0");
     EXPECT_EQ(network.Count(kScore), 0);
     Until("RoundScores", 0.4);
-
-    Quit();
-    StartInLobby();
-    EXPECT_EQ(GameZone::Instance().AllGameRound, 5);
 }
 
 TEST_F(Match, AResultThatCannotBeBookedLeadsBackToTheLobby) {

@@ -37,7 +37,7 @@ void Button::ShowDepth(float depth) {
 void Button::ShowInteractable() {
     if (!disabledSprite_) return Control::ShowInteractable();
     const auto image = GetNode().Get<Image>();
-    if (image->GetSprite() != disabledSprite_) enabledSprite_ = image->GetSprite();
+    if (!enabledSprite_ || image->GetSprite() != disabledSprite_) enabledSprite_ = image->GetSprite();
     image->SetSprite(Interactable() ? enabledSprite_ : disabledSprite_);
 }
 

@@ -26,6 +26,9 @@ namespace {
 constexpr float kSecondsPerRow = 0.2f;
 /// The way out comes only after the last row, so a match that claims more places than this shows no more.
 constexpr int kMostRows = 30;
+constexpr int kRowsInView = 7;
+/// The height of the title above the rows and the button below them.
+constexpr float kAroundRows = 830;
 constexpr auto kClose = "RoundCloseBtn";
 constexpr auto kCollect = "RoundCollectBtn";
 } // namespace
@@ -33,10 +36,10 @@ constexpr auto kCollect = "RoundCollectBtn";
 void RoundScoresUICtrl::Init(const Node& panel) {
     showing_.Renew();
     thisUI_ = panel;
-    middle_ = panel.Require("Middle");
-    rows_.Bind(middle_.Require("PlayScore"), middle_.Require("Pool"));
-    for (const auto& button : {OnClick(middle_, kClose, this, &RoundScoresUICtrl::ClickClose),
-                               OnClick(middle_, kCollect, this, &RoundScoresUICtrl::ClickCollect)})
+    board_ = panel.Require("Middle/Board");
+    rows_.Bind(board_.Require("PlayScore"), board_.Require("Pool"));
+    for (const auto& button : {OnClick(board_, kClose, this, &RoundScoresUICtrl::ClickClose),
+                               OnClick(board_, kCollect, this, &RoundScoresUICtrl::ClickCollect)})
         AnimationCall::On(button->GetNode(), [button] {
             button->SetInteractable(true);
             button->GetNode().Get<Animator>()->SetEnabled(false);
@@ -75,12 +78,14 @@ void RoundScoresUICtrl::Open(ScoreUIFrom from, int skinId, const std::string& re
     if (won) GameManager::Instance().ShowLiHua();
 
     rows_.ReturnAll();
-    middle_.Require(kClose).Hide();
-    middle_.Require(kCollect).Hide();
-    middle_.Require<Text>("IDShow")->SetText("ID:" + resultId);
-    middle_.Require("ResultTitle").SetActive(allFinished);
-    middle_.Require("WaitingTitle").SetActive(!allFinished);
-    const auto list = middle_.Require<ScrollView>("ScoreView");
+    board_.Require(kClose).Hide();
+    board_.Require(kCollect).Hide();
+    board_.Require<Text>("IDShow")->SetText("ID:" + resultId);
+    board_.Require("ResultTitle").SetActive(allFinished);
+    board_.Require("WaitingTitle").SetActive(!allFinished);
+    const auto list = board_.Require<ScrollView>("ScoreView");
+    const int rows = std::min(std::max(places, int(players_.size())), kMostRows);
+    FitBoard(rows);
     list->ScrollTo(0);
 
     const auto addRow = [this, list, allFinished](int i) {
@@ -89,14 +94,18 @@ void RoundScoresUICtrl::Open(ScoreUIFrom from, int skinId, const std::string& re
         row.Show();
     };
     const char* button = from == ScoreUIFrom::RoundOver && allFinished && won ? kCollect : kClose;
-    const int rows = std::min(std::max(places, int(players_.size())), kMostRows);
     FrameScheduler::Instance().DelayLoop(rows, kSecondsPerRow, showing_.Guard(addRow),
                                          showing_.Guard([this, button] { ShowButton(button); }));
     Visible(true);
 }
 
+void RoundScoresUICtrl::FitBoard(int rows) const {
+    const float listHeight = board_.Require("PlayScore").SizeDelta().y * float(std::clamp(rows, 1, kRowsInView));
+    board_.SetSize({board_.SizeDelta().x, listHeight + kAroundRows});
+}
+
 void RoundScoresUICtrl::ShowButton(std::string_view name) const {
-    const Node button = middle_.Require(name);
+    const Node button = board_.Require(name);
     Tween::KillAll(button);
     button.Get<Button>()->SetInteractable(false);
     button.Get<Animator>()->Play();
@@ -117,7 +126,7 @@ void RoundScoresUICtrl::ClickCollect() {
 }
 
 void RoundScoresUICtrl::PlayersHide(std::string_view tappedButton, bool thenShowExp) {
-    const Node button = middle_.Require(tappedButton);
+    const Node button = board_.Require(tappedButton);
     button.Get<Button>()->SetInteractable(false);
     Tween::Scale(button, 0, 0.6f);
 

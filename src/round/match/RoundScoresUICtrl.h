@@ -25,6 +25,7 @@ public:
 
 private:
     void Open(ScoreUIFrom from, int skinId, const std::string& resultId, int places, std::vector<MSGPlayer> players);
+    void FitBoard(int rows) const;
     void ShowButton(std::string_view name) const;
     void ClickClose();
     void ClickCollect();
@@ -33,7 +34,7 @@ private:
     void CheckShowExpRewardUI() const;
 
     engine::Node thisUI_;
-    engine::Node middle_;
+    engine::Node board_;
     RowPool<RoundScoresUIItem> rows_;
     std::vector<MSGPlayer> players_; // in board order
     MSGUnit selfReward_;
