@@ -3,7 +3,6 @@
 #include "engine/Application.h"
 #include "host/Host.h"
 
-#include <chrono>
 #include <thread>
 
 namespace host {
@@ -17,25 +16,24 @@ Desktop::Desktop(Host& host, std::optional<glm::ivec2> windowSize)
 }
 
 void Desktop::Run() {
+    while (!game_.Quitting()) Frame();
+}
+
+void Desktop::Frame() {
     using namespace std::chrono_literals;
-    using Time = std::chrono::steady_clock;
+    std::this_thread::sleep_until(due_);
+    window_.PumpEvents();
 
-    Time::time_point last = Time::now();
-    Time::time_point due = last;
-    while (!game_.Quitting()) {
-        const Time::time_point now = Time::now();
-        const std::chrono::duration<float> passed = now - std::exchange(last, now);
-        // In the background the game stands still, as on a phone, but the requests under way are seen through.
-        if (window_.Minimised())
-            http_.Advance();
-        else
-            game_.Frame(passed.count());
+    const Time::time_point now = Time::now();
+    const std::chrono::duration<float> passed = now - std::exchange(last_, now);
+    // In the background the game stands still, as on a phone, but the requests under way are seen through.
+    if (window_.Minimised())
+        http_.Advance();
+    else
+        game_.Frame(passed.count());
 
-        // Not every display makes a swap wait.
-        due = std::max(due + Time::duration(1s) / device_.FramesPerSecond(), Time::now());
-        std::this_thread::sleep_until(due);
-        window_.PumpEvents();
-    }
+    // Not every display makes a swap wait.
+    due_ = std::max(due_ + Time::duration(1s) / device_.FramesPerSecond(), Time::now());
 }
 
 } // namespace host

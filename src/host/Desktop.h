@@ -8,6 +8,8 @@
 #include "platform/system/DesktopDevice.h"
 #include "platform/window/Window.h"
 
+#include <chrono>
+
 namespace host {
 
 /// The game in a window, with sound and the keyring, in real time.
@@ -17,8 +19,12 @@ public:
 
     /// Runs the frame loop until the player quits.
     void Run();
+    /// One turn of that loop: waits until the frame is due, and runs it.
+    void Frame();
 
 private:
+    using Time = std::chrono::steady_clock;
+
     platform::Window window_;
     platform::CurlHttp http_;
     platform::KeyringCredentials credentials_;
@@ -26,6 +32,8 @@ private:
     platform::DesktopBridge bridge_;
     platform::MixerAudio audio_;
     Game game_;
+    Time::time_point last_ = Time::now();
+    Time::time_point due_ = last_;
 };
 
 } // namespace host

@@ -2,7 +2,6 @@
 
 #include "driver/Driver.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "host/Host.h"
 #include "host/LocalBackend.h"
 #include "platform/Options.h"
@@ -173,15 +172,7 @@ void GameTest::Tap(const Node& node, Where where) {
 }
 
 void GameTest::TapWhenReady(std::string_view path, double seconds, Where where) {
-    constexpr float kStillPixels = 3;
-    std::optional<Vec2> before;
-    const auto ready = [&] {
-        const auto now = CanTap(path, where) ? std::optional(CentreOf(path, where)) : std::nullopt;
-        const auto last = std::exchange(before, now);
-        return now && last && engine::Length(*now - *last) < kStillPixels;
-    };
-    Driver(where).WaitFor(ready, seconds);
-    Tap(path, where);
+    Do(where, [&](driver::Driver& driver) { driver.TapWhenReady(path, seconds); });
 }
 
 void GameTest::Touch(Vec2 point, Where where) {
@@ -210,8 +201,7 @@ bool GameTest::Visible(std::string_view path, Where where) {
 }
 
 bool GameTest::CanTap(std::string_view path, Where where) {
-    const Node node = Driver(where).Find(path);
-    return !driver::Driver::Obstacle(node) && engine::Input::Get().TapTarget(node.ScreenRect().Centre());
+    return driver::Driver::CanTap(Driver(where).Find(path));
 }
 
 Node GameTest::Find(std::string_view path, Where where) {
@@ -271,6 +261,10 @@ localserver::LocalServer& GameTest::Server() {
 host::LocalBackend& GameTest::Backend() {
     if (!world_->backend) world_->backend.emplace(world_->root.Path(), world_->Clock(options), options.seed);
     return *world_->backend;
+}
+
+void GameTest::Drive(const std::function<void(driver::Driver&)>& operation, Where where) {
+    Do(where, operation);
 }
 
 driver::Driver& GameTest::Driver(Where where) {

@@ -97,6 +97,8 @@ public:
     localserver::LocalServer& Server();
 
     driver::Driver& Driver(Where where = Where::current());
+    /// Uses the driver directly; a `driver::Failure` ends the test at the caller's line.
+    void Drive(const std::function<void(driver::Driver&)>& operation, Where where = Where::current());
 
     Options options;
     // These keep their records, and the network its rules, across a restart.

@@ -1,33 +1,18 @@
 #include "support/PlayerTest.h"
 
-#include "engine/ui/Text.h"
+#include "driver/RoundPlayer.h"
 #include "localserver/LocalServer.h"
 #include "player/DataManager.h"
-#include "round/GameManager.h"
 #include "server/records/Json.h"
 
 #include <nlohmann/json.hpp>
 
-using engine::Node;
-using game::GameManager;
+using driver::RoundPlayer;
 
 namespace {
 
-/// The number on a cell or a ball, in whichever of its texts is visible; 0 for none.
-int NumberOn(const Node& node) {
-    if (!node.IsVisible()) return 0;
-    if (const auto text = node.Get<engine::Text>()) return std::atoi(text->GetText().c_str());
-    for (const Node& child : node.Children())
-        if (const int number = NumberOn(child)) return number;
-    return 0;
-}
-
 bool Has(const PlayerTest::Numbers& numbers, int number) {
     return std::ranges::count(numbers, number) > 0;
-}
-
-bool Playing() {
-    return GameManager::Instance().State() == GameManager::GameState::Gameing;
 }
 
 } // namespace
@@ -77,36 +62,15 @@ void PlayerTest::StartRound(Numbers calls, Numbers card, Where where) {
 }
 
 void PlayerTest::AwaitPlay(Where where) {
-    Until([&] { return Playing() || Visible("SkinHowPlay"); }, 30, where);
-    if (Playing()) return;
-    TapWhenReady("SkinHowPlay/OKBtn", 30, where);
-    Until(Playing, 30, where);
-}
-
-PlayerTest::Numbers PlayerTest::Called(Where where) {
-    Numbers numbers;
-    if (!Visible("Game/Contrast", where)) return numbers;
-    const Node caller = Find("Game/Contrast", where);
-    for (const Node& ball : caller.Require("Parent").Children()) numbers.push_back(NumberOn(ball));
-    // The newest is still growing in.
-    if (caller.Require("Show").IsActive() && !numbers.empty()) numbers.pop_back();
-    return numbers;
+    Drive([](driver::Driver& driver) { RoundPlayer(driver).AwaitPlay(); }, where);
 }
 
 void PlayerTest::AwaitCall(int number, Where where) {
-    Until([&] { return Has(Called(where), number); }, 130, where);
-}
-
-Node PlayerTest::CellShowing(int number, Where where) {
-    for (const Node& cell : Find("MapBg", where).Require("Parent").Children())
-        if (NumberOn(cell) == number) return cell;
-    return {};
+    Until([&] { return Has(RoundPlayer::Called(), number); }, 130, where);
 }
 
 void PlayerTest::Daub(int number, Where where) {
-    const Node cell = CellShowing(number, where);
-    if (!cell) ADD_FAILURE_AT(where.file_name(), int(where.line())) << "the card doesn't show " << number;
-    Tap(cell.Find("Btn"), where);
+    Drive([&](driver::Driver& driver) { RoundPlayer(driver).Daub(number); }, where);
 }
 
 void PlayerTest::DaubCalls(const Numbers& numbers, Where where) {
@@ -118,33 +82,12 @@ void PlayerTest::DaubCalls(const Numbers& numbers, Where where) {
 
 PlayerTest::Numbers PlayerTest::Undaubed(Where where) {
     Numbers numbers;
-    for (const Node& cell : Find("MapBg", where).Require("Parent").Children())
-        if (const int number = NumberOn(cell)) numbers.push_back(number);
+    Drive([&](driver::Driver&) { numbers = RoundPlayer::Undaubed(); }, where);
     return numbers;
 }
 
 void PlayerTest::PlayWell(Where where) {
-    const auto tapIfReady = [&](std::string_view button) {
-        const bool ready = CanTap(button, where);
-        if (ready) Tap(button, where);
-        return ready;
-    };
-    while (Playing()) {
-        const Numbers left = Undaubed(where);
-        const Numbers called = Called(where);
-        if (const auto hit = std::ranges::find_first_of(left, called); hit != left.end()) {
-            Daub(*hit, where);
-        } else if (tapIfReady("FourSelectOne/GrayBg")) {
-            if (!Playing()) return;
-            const int chosen = NumberOn(Find("GoldenBall/Ball0", where));
-            TapWhenReady("GoldenBall/Ball0/Bg", 5, where);
-            Daub(chosen, where);
-        } else if (tapIfReady("SelfSelectOne/GrayBg")) {
-            if (Playing()) Daub(left.back(), where);
-        } else if (!tapIfReady("ScoreMultiple/GrayBg")) {
-            Frames(6, where);
-        }
-    }
+    Drive([](driver::Driver& driver) { RoundPlayer(driver).PlayWell(); }, where);
 }
 
 int PlayerTest::SettledScore(Where where) {

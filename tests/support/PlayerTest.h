@@ -48,8 +48,5 @@ public:
     std::vector<localserver::Opponent> opponents;
 
 private:
-    engine::Node CellShowing(int number, Where where);
-    Numbers Called(Where where);
-
     bool saveGiven_ = false;
 };

@@ -41,7 +41,7 @@ long FramesIn(double seconds) {
 }
 
 host::Machine With(engine::Renderer& renderer, host::Machine machine) {
-    machine.renderer = &renderer;
+    if (!machine.renderer) machine.renderer = &renderer;
     return machine;
 }
 
@@ -89,7 +89,7 @@ Driver::Driver(host::Host& host, host::Machine machine)
     : host_(host), renderer_(host.fonts), game_(host, With(renderer_, machine)) {}
 
 void Driver::Frames(long count) {
-    while (count-- > 0) game_.Frame(kFrameSeconds);
+    while (count-- > 0) runFrame(game_);
 }
 
 void Driver::Wait(double seconds) {
@@ -116,6 +116,19 @@ void Driver::Tap(std::string_view path) {
 void Driver::Tap(const Node& node) {
     if (const auto obstacle = Obstacle(node)) throw Failure(*obstacle);
     Touch(CentreOf(node));
+}
+
+void Driver::TapWhenReady(std::string_view path, double seconds) {
+    constexpr float kStillPixels = 3;
+    std::optional<Vec2> before;
+    const auto ready = [&] {
+        const Node node = Find(path);
+        const auto now = CanTap(node) ? std::optional(CentreOf(node)) : std::nullopt;
+        const auto last = std::exchange(before, now);
+        return now && last && engine::Length(*now - *last) < kStillPixels;
+    };
+    WaitFor(ready, seconds);
+    Tap(path);
 }
 
 void Driver::Touch(Vec2 point) {
@@ -204,6 +217,10 @@ std::optional<std::string> Driver::Obstacle(const Node& node) {
     const bool reached = own ? clicked == own : IsWithin(hit, node) || !hit || IsWithin(node, hit);
     if (reached) return std::nullopt;
     return fmt::format("{} would take the tap on {}", hit ? hit.Path() : "nothing", node.Path());
+}
+
+bool Driver::CanTap(const Node& node) {
+    return !Obstacle(node) && Input::Get().TapTarget(node.ScreenRect().Centre());
 }
 
 } // namespace driver

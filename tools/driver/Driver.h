@@ -32,7 +32,7 @@ public:
     static constexpr float kFrameSeconds = 1.0f / 60;
     static constexpr double kPatienceSeconds = 30;
 
-    /// Starts the game; it brings its own renderer.
+    /// Starts the game; for a machine with no renderer it brings its own.
     Driver(host::Host& host, host::Machine machine);
 
     void Frames(long count);
@@ -43,6 +43,8 @@ public:
 
     void Tap(std::string_view path);
     void Tap(const engine::Node& node);
+    /// Waits until the node is visible, at rest and uncovered, and taps it.
+    void TapWhenReady(std::string_view path, double seconds = kPatienceSeconds);
     void Touch(engine::Vec2 point);
     void Drag(engine::Vec2 from, engine::Vec2 to);
     void Wheel(engine::Vec2 point, float steps);
@@ -62,6 +64,11 @@ public:
     static engine::Vec2 CentreOf(const engine::Node& node);
     /// Why a tap on the node's centre wouldn't reach it; nothing when it would.
     static std::optional<std::string> Obstacle(const engine::Node& node);
+    /// Visible, uncovered, and a usable button or field, or part of one.
+    static bool CanTap(const engine::Node& node);
+
+    /// Runs each frame; whoever measures them puts their own here.
+    std::function<void(host::Game&)> runFrame = [](host::Game& game) { game.Frame(kFrameSeconds); };
 
 private:
     host::Host& host_;
