@@ -15,6 +15,7 @@
 #include "engine/scene/Scenes.h"
 #include "homeland/HomelandInit.h"
 #include "homeland/map/CameraEageScroll.h"
+#include "lobby/account/NativeMessage.h"
 #include "round/GameManager.h"
 
 namespace game {
@@ -28,6 +29,7 @@ void RegisterComponents(ComponentTypes& types) {
     types.Register<PreLoading>("PreLoading");
     types.Register<FrameScheduler>("FrameScheduler");
     types.Register<DontDestroyMe>("DontDestroyMe");
+    types.Register<NativeMessage>("NativeMessage");
     types.Register<GameManager>("GameManager");
 
     types.Register<MyButton>("MyButton");

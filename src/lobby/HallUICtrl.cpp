@@ -4,6 +4,7 @@
 #include "app/GameZone.h"
 #include "engine/animation/Tween.h"
 #include "engine/input/Input.h"
+#include "lobby/account/HallAccountUICtrl.h"
 #include "lobby/frame/HallAdaption.h"
 #include "lobby/frame/HallCmnUICtrl.h"
 #include "lobby/games/HallGameDetailUICtrl.h"
@@ -39,7 +40,7 @@ struct HallUICtrl::Controllers {
     HallGameUICtrl game;
     // PENDING(HallStoreUICtrl): HallStoreUICtrl store;
 
-    // PENDING(HallAccountUICtrl): HallAccountUICtrl account;
+    HallAccountUICtrl account;
 };
 
 HallUICtrl::HallUICtrl() : ctrls_(std::make_unique<Controllers>()) {}
@@ -63,7 +64,7 @@ void HallUICtrl::PagesInit() {
     ctrls_->game.Init(view_.Require("Game"));
     // PENDING(HallStoreUICtrl): ctrls_->store.Init(view_.Require("Store"), storeTip_);
 
-    // PENDING(HallAccountUICtrl): ctrls_->account.Init(view_.Require("Account"));
+    ctrls_->account.Init(view_.Require("Account"));
 }
 
 void HallUICtrl::PopUpsInit() const {
@@ -87,7 +88,7 @@ void HallUICtrl::Start(bool isReLogin) {
     ctrls_->game.Start();
     // PENDING(HallStoreUICtrl): ctrls_->store.Start();
 
-    // PENDING(HallAccountUICtrl): ctrls_->account.Start();
+    ctrls_->account.Start();
     if (isReLogin) ctrls_->frame.ForceToGameView();
 }
 
@@ -148,7 +149,7 @@ void HallUICtrl::UpdateAssets() {
 
 void HallUICtrl::UpdateCash() {
     ctrls_->frame.UpdateCash();
-    // PENDING(HallAccountUICtrl): if (hallUI_) ctrls_->account.UpdateCash();
+    if (hallUI_) ctrls_->account.UpdateCash();
 }
 
 void HallUICtrl::UpdateDiamondLerp() {
@@ -197,7 +198,7 @@ void HallUICtrl::StoreDailyUpdateTime([[maybe_unused]] const std::string& timeSt
 }
 
 void HallUICtrl::UpdateAccountUI() {
-    // PENDING(HallAccountUICtrl): if (hallUI_) ctrls_->account.UIUpdate();
+    if (hallUI_) ctrls_->account.UIUpdate();
 }
 
 } // namespace game

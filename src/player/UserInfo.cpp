@@ -4,6 +4,7 @@
 #include "lobby/HallUICtrl.h"
 #include "lobby/popups/ExpRewardUICtrl.h"
 #include "lobby/popups/LevelUpUICtrl.h"
+#include "lobby/settings/GameSettingsUICtrl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,7 +37,7 @@ void UserInfo::UpdateUserData(std::optional<MSGUserData> value) {
     selfData = std::move(value);
     if (!selfData) return;
     HallUICtrl::Instance().UpdateAccountUI();
-    // PENDING(GameSettingsUICtrl): GameSettingsUICtrl::Instance().Start();
+    GameSettingsUICtrl::Instance().Start();
 }
 
 UserInfo::CashParts UserInfo::CashCost(int totalValue) const {

@@ -9,12 +9,20 @@
 #include "engine/outside/Settings.h"
 #include "engine/ui/RawImage.h"
 #include "lobby/HallUICtrl.h"
+#include "lobby/account/AccountForgotUICtrl.h"
+#include "lobby/account/AccountRegisterUICtrl.h"
+#include "lobby/account/AccountSignUICtrl.h"
+#include "lobby/account/ProfileEditorUICtrl.h"
+#include "lobby/account/WithdrawUICtrl.h"
 #include "lobby/popups/AppScoreUICtrl.h"
 #include "lobby/popups/AssetsRewardGetUICtrl.h"
 #include "lobby/popups/CashFlyUICtrl.h"
 #include "lobby/popups/DiamondFlyUICtrl.h"
 #include "lobby/popups/ExpRewardUICtrl.h"
 #include "lobby/popups/LevelUpUICtrl.h"
+#include "lobby/settings/FQAUICtrl.h"
+#include "lobby/settings/GameSettingsUICtrl.h"
+#include "lobby/settings/HowPlayUICtrl.h"
 #include "lobby/tutorial/NoviceGuideUICtrl.h"
 #include "player/DataManager.h"
 #include "round/finale/FullHouseUICtrl.h"
@@ -43,7 +51,7 @@ void TabletTablet(const Node& uiRoot) {
          {"Game", "UI/FullHouse", "UI/SkinHowPlay/Content", "UI/RoundOver", "UI/RoundScores/Middle", "Pop/HowToPlay/0",
           "Pop/HowToPlay/1", "Pop/HowToPlay/2", "Pop/HowToPlay/3", "Pop/HowToPlay/4", "Pop/HowToPlay/5",
           "Pop/Matching/Middle", "Pop/DailySign/Content", "UI/GoldenBall", "UI/FullResult", "Pop/NoviceGuide"}) {
-        // PENDING(HowPlayUICtrl): Require, once every panel is there
+        // PENDING(DailySignUICtrl): Require, once every panel is there
         const Node panel = uiRoot.Find(path);
         panel.SetSizeDelta({0, kReferenceHeight - height});
         panel.SetScale(height / kReferenceHeight);
@@ -58,12 +66,17 @@ void PopUIInit(const Node& pop) {
 
     // PENDING(WelcomeBackUICtrl): WelcomeBack
 
-    // PENDING(AccountSignUICtrl): AccountSign, AccountRegister, AccountForgot, Withdraw, GameSettings, ProfileEditor,
-    // HowToPlay
+    AccountSignUICtrl::Instance().Init(pop.Require("AccountSign"));
+    AccountRegisterUICtrl::Instance().Init(pop.Require("AccountRegister"));
+    AccountForgotUICtrl::Instance().Init(pop.Require("AccountForgot"));
+    WithdrawUICtrl::Instance().Init(pop.Require("Withdraw"));
+    GameSettingsUICtrl::Instance().Init(pop.Require("GameSettings"));
+    ProfileEditorUICtrl::Instance().Init(pop.Require("ProfileEditor"));
+    HowPlayUICtrl::Instance().Init(pop.Require("HowToPlay"));
 
     // PENDING(DailySignUICtrl): DailySign
 
-    // PENDING(FQAUICtrl): FQAAndroid
+    FQAUICtrl::Instance().Init(pop.Require("FQAAndroid"));
 
     AssetsRewardGetUICtrl::Instance().Init(pop.Require("AssetsRewardGet"));
     AppScoreUICtrl::Instance().Init(pop.Require("AppScore"));
@@ -126,7 +139,7 @@ void GameStart(bool isReLogin) {
 
     HallUICtrl::Instance().Start(isReLogin);
 
-    // PENDING(GameSettingsUICtrl): GameSettingsUICtrl::Instance().Start();
+    GameSettingsUICtrl::Instance().Start();
 
     SetServerHooks();
 

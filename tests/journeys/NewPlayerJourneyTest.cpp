@@ -5,7 +5,7 @@ using NewPlayerJourney = PlayerTest;
 
 TEST_F(NewPlayerJourney, FromTheFirstStartThroughAFreeMatchToTheLobby) {
     Start();
-    // PENDING(ProfileEditorUICtrl): TapWhenReady("ProfileEditor/Next");
+    TapWhenReady("ProfileEditor/Next");
     FollowTutorial();
     Server().DealNext({.opponents = {{"Ann", 900}, {"Bob", 800}, {"Cy", 700}, {"Di", 600}}});
     TapWhenReady("NoviceGuide/Completed/Btn");

@@ -22,13 +22,16 @@ TEST_F(TutorialTest, EveryPageWaitsForAPlayerWhoTakesTheirTime) {
     Until("FirstContrast"); // the first page moves on by itself
     const engine::Vec2 freeCell = Find("MapBg").Require("Parent").Child(12).ScreenRect().Centre();
 
-    for (const char* target : {"FirstContrast/Btn", "SecondContrast/Btn", "GoldenBallBtn/GrayBg", "GoldenBall/Parent/Bg",
-                               "GoldenBallContrast/Btn", "WildBallBtn/GrayBg", "WildBallContrast/Btn"}) {
+    for (const char* target :
+         {"FirstContrast/Btn", "SecondContrast/Btn", "GoldenBallBtn/GrayBg", "GoldenBall/Parent/Bg",
+          "GoldenBallContrast/Btn", "WildBallBtn/GrayBg", "WildBallContrast/Btn"}) {
         const std::string path = std::string("NoviceGuide/") + target;
         Until(path);
         Wait(12); // longer than any of the round's timers
         EXPECT_FALSE(CanTap("MapBg/Btn") || CanTap("GoldenBall/Ball0/Bg")) << target;
-        if (path.ends_with("Contrast/Btn")) { EXPECT_NEAR(Find(path).ScreenRect().Centre().x, freeCell.x, 2) << target; }
+        if (path.ends_with("Contrast/Btn")) {
+            EXPECT_NEAR(Find(path).ScreenRect().Centre().x, freeCell.x, 2) << target;
+        }
         Tap(path);
     }
     Until("NoviceGuide/Completed");
@@ -39,6 +42,7 @@ TEST_F(TutorialTest, ItComesAgainUntilItsLastButtonHasBeenTapped) {
     StartInMainScene();
     FollowTutorial();
     Restart();
+    TapWhenReady("ProfileEditor/Next");
     FollowTutorial();
     network.Reject("pkDataV3", 400);
     TapWhenReady("Completed/Btn");

@@ -27,6 +27,8 @@ void PlayerTest::StartInMainScene(Where where) {
         network.Reply("userGameData", nlohmann::json{{"code", 0}, {"data", game::ToJson(save)}, {"message", ""}}.dump(),
                       1);
     Start(where);
+    Until([&] { return Visible("UICanvas") || Visible("ProfileEditor"); }, 30, where);
+    if (Visible("ProfileEditor")) TapWhenReady("ProfileEditor/Next", 30, where);
     Until("UICanvas", 30, where);
     if (first) game::DataManager::Instance().SaveData();
     Frames(3, where);

@@ -16,6 +16,9 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/RawImage.h"
+#include "lobby/account/AccountForgotUICtrl.h"
+#include "lobby/account/AccountSignUICtrl.h"
+#include "lobby/account/ProfileEditorUICtrl.h"
 #include "player/CashRecordManager.h"
 #include "player/DataManager.h"
 #include "round/records/GameRecordDataManager.h"
@@ -88,11 +91,13 @@ void Launcher::CheckNewUser() {
 void Launcher::ShowProfileEditor() {
     CaptureManager::Instance().Init(Scenes::Get().Require("/CaptureCanvas"));
     const Node pop = canvas_.Require("Pop");
-    [[maybe_unused]] const TexturePtr picture = RandomAvatar(pop.Require("DefultAvator"));
-    [[maybe_unused]] const std::string name = RandomName();
-    // PENDING(ProfileEditorUICtrl): in place of the next line: Init, Show(true), SetAvatorAndName(picture, name,
-    // GetBaseData); Init AccountSign, AccountForgot
-    GetBaseData();
+    const TexturePtr picture = RandomAvatar(pop.Require("DefultAvator"));
+    ProfileEditorUICtrl& editor = ProfileEditorUICtrl::Instance();
+    editor.Init(pop.Require("ProfileEditor"));
+    editor.Show(true);
+    editor.SetAvatorAndName(picture, RandomName(), Guard([this] { GetBaseData(); }));
+    AccountSignUICtrl::Instance().Init(pop.Require("AccountSign"));
+    AccountForgotUICtrl::Instance().Init(pop.Require("AccountForgot"));
 }
 
 void Launcher::GetBaseData() {

@@ -2,6 +2,7 @@
 
 #include "app/GameConfig.h"
 #include "app/GameZone.h"
+#include "lobby/settings/FQAUICtrl.h"
 
 namespace game::HallAdaption {
 
@@ -28,7 +29,7 @@ void InsetBars(const Node& hall, float top, float bottom) {
     for (const char* area : {"View/Skin/View", "View/Result/View", "View/Store/View", "View/Account/View"})
         MoveEdges(hall.Find(area), top, bottom);
     hall.Require("View/Result/Bottom").MoveBy({0, bottom});
-    // PENDING(FQAUICtrl): FQAUICtrl::Instance().Adaption(top);
+    FQAUICtrl::Instance().Adaption(top);
 }
 
 } // namespace

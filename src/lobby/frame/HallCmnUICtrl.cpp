@@ -11,6 +11,7 @@
 #include "lobby/HallUICtrl.h"
 #include "lobby/popups/CashFlyUICtrl.h"
 #include "lobby/popups/DiamondFlyUICtrl.h"
+#include "lobby/settings/GameSettingsUICtrl.h"
 #include "player/UserInfo.h"
 
 namespace game {
@@ -128,7 +129,7 @@ void HallCmnUICtrl::ClickCashAdd() {
 
 void HallCmnUICtrl::ClickMenu() {
     SoundManager::Instance().PlayUIBtnClick();
-    // PENDING(GameSettingsUICtrl): GameSettingsUICtrl::Instance().Show();
+    GameSettingsUICtrl::Instance().Show();
 }
 
 } // namespace game

@@ -38,8 +38,10 @@ const EVP_CIPHER* CipherFor(std::string_view key) {
 
 std::optional<std::string> Run(Direction direction, std::string_view input, std::string_view key, std::string_view iv) {
     const EVP_CIPHER* cipher = CipherFor(key);
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-    if (!cipher || !context || iv.size() != kBlockSize || !std::in_range<int>(input.size() + kBlockSize)) return std::nullopt;
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                                  EVP_CIPHER_CTX_free);
+    if (!cipher || !context || iv.size() != kBlockSize || !std::in_range<int>(input.size() + kBlockSize))
+        return std::nullopt;
 
     std::string output(input.size() + kBlockSize, '\0');
     int body = 0;
@@ -58,8 +60,20 @@ std::string ToBase64(std::string_view bytes) {
     return text;
 }
 
+std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error) return std::nullopt;
+    std::string bytes(size, '\0');
+    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::streamsize(size))) return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
 std::optional<std::string> FromBase64(std::string_view text) {
-    const std::unique_ptr<EVP_ENCODE_CTX, decltype(&EVP_ENCODE_CTX_free)> context(EVP_ENCODE_CTX_new(), EVP_ENCODE_CTX_free);
+    const std::unique_ptr<EVP_ENCODE_CTX, decltype(&EVP_ENCODE_CTX_free)> context(EVP_ENCODE_CTX_new(),
+                                                                                  EVP_ENCODE_CTX_free);
     if (!context || !std::in_range<int>(text.size())) return std::nullopt;
 
     std::string bytes(text.size(), '\0');
@@ -72,17 +86,6 @@ std::optional<std::string> FromBase64(std::string_view text) {
     bytes.resize(body + tail);
     return bytes;
 }
-
-std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error) return std::nullopt;
-    std::string bytes(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::streamsize(size))) return std::nullopt;
-    return bytes;
-}
-
-} // namespace
 
 std::optional<std::string> Encrypt(std::string_view str) {
     return Encrypt(str, Settings::Get().textKey);

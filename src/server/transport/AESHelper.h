@@ -9,6 +9,9 @@
 /// Each call gives nothing for a key of a length that AES doesn't take, or for a text that is no cipher text.
 namespace game::AESHelper {
 
+/// The bytes that a Base64 text stands for.
+std::optional<std::string> FromBase64(std::string_view text);
+
 /// To and from Base64.
 std::optional<std::string> Encrypt(std::string_view str);
 std::optional<std::string> Encrypt(std::string_view str, std::string_view key);

@@ -1,0 +1,20 @@
+#include "lobby/account/WithdrawTipItem.h"
+
+#include "app/sound/SoundManager.h"
+#include "engine/ui/Button.h"
+
+namespace game {
+
+using namespace engine;
+
+void WithdrawTipItem::Init(const Node& node) {
+    thisUI_ = node;
+    OnClick(node, "Bg/OK", this, &WithdrawTipItem::ClickOK);
+}
+
+void WithdrawTipItem::ClickOK() const {
+    SoundManager::GetInstance().PlayUIBtnClick();
+    Visible(false);
+}
+
+} // namespace game
