@@ -12,8 +12,6 @@ namespace OldLocalData {
 
 namespace {
 
-constexpr auto kCreateTimeKey = "playercreatetime";
-
 struct OldResult {
     std::string seqId;
     bool seeDetail = false;
@@ -83,12 +81,12 @@ void CopyDailyFeatures(MSGCmnGameData& data) {
 void CopyCreateTime(MSGCmnGameData& data) {
     const Preferences& stored = Preferences::Get();
     data.playerCreateTime = stored.GetString(kCreateTimeKey);
-    data.playerCreateTime_Two = stored.GetString("playercreatetime_two");
-    data.playerCreateTime_Three = stored.GetString("playercreatetime_three");
-    data.playerCreateTime_Seven = stored.GetString("playercreatetime_seven");
-    CopyFlag("playercreatetime_two_log", data.playerCreateTime_TwoLog, 0);
-    CopyFlag("playercreatetime_three_log", data.playerCreateTime_ThreeLog, 0);
-    CopyFlag("playercreatetime_seven_log", data.playerCreateTime_SevenLog, 0);
+    data.playerCreateTime_Two = stored.GetString(kDayTwoKey);
+    data.playerCreateTime_Three = stored.GetString(kDayThreeKey);
+    data.playerCreateTime_Seven = stored.GetString(kDaySevenKey);
+    CopyFlag(LoggedKey(kDayTwoKey), data.playerCreateTime_TwoLog, 0);
+    CopyFlag(LoggedKey(kDayThreeKey), data.playerCreateTime_ThreeLog, 0);
+    CopyFlag(LoggedKey(kDaySevenKey), data.playerCreateTime_SevenLog, 0);
 }
 
 } // namespace

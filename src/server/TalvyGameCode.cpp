@@ -14,7 +14,7 @@ void ShowCmnTip(const std::string& tipMsg, engine::Action call) {
 
 void SetGameEnd() {
     GameZone::Instance().outGame = true;
-    // Whatever the spinner waits for may never be sent, and it would cover the button that quits.
+    // Whatever the spinner waits for may never be sent.
     TalvyGameConfig::Instance().UILoadingCallInvoke(false);
 }
 

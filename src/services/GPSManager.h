@@ -18,6 +18,8 @@ public:
     bool IsGeting() const { return isGeting_; }
     /// Whether the server has said yes or no.
     bool CheckSuccess() const { return checkSuccess_; }
+    /// Always the position that stands for "unknown": the real one is for the server alone.
+    static void GetData(float& longitude, float& latitude) { longitude = latitude = -1; }
 
 private:
     void Poll(int pollsLeft);

@@ -5,9 +5,11 @@
 #include "app/dialogs/TipHavingFunUICtrl.h"
 #include "app/dialogs/TipMsgUICtrl.h"
 #include "app/images/AsyncImageManager.h"
+#include "app/images/CaptureManager.h"
 #include "app/images/Files.h"
 #include "app/scenes/ABSceneManager.h"
 #include "app/sound/SoundManager.h"
+#include "driver/Driver.h"
 #include "engine/animation/Tween.h"
 #include "engine/core/Clock.h"
 #include "engine/outside/Http.h"
@@ -15,6 +17,7 @@
 #include "engine/outside/Settings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
+#include "host/Game.h"
 #include "support/PlayerTest.h"
 
 using namespace engine;
@@ -97,21 +100,63 @@ TEST_F(AppFrame, TimedRoutinesCallBackInTheirFrames) {
     EXPECT_EQ(calls, (Calls{{32, 5}, {34, 10}, {35, 10}, {35, -1}}));
 }
 
-TEST_F(AppFrame, TheCountClimbsByOneAFrameAndWaitsForWhatIsMissing) {
-    StartInMainScene();
-    Quit();
-    network.ForgetRequests();
-    network.HoldReplies("cashList");
-    Start();
-    Until([&] { return Visible("Progress") && TextOf("PreLoading/Progress") == "1%"; });
-    for (int percent = 2; percent <= 70; ++percent) {
-        Frames();
-        ASSERT_EQ(TextOf("PreLoading/Progress"), std::to_string(std::min(percent, 55)) + '%');
+TEST_F(AppFrame, TheTickCarriesItsRemainderAndComesAtMostOnceAFrame) {
+    const std::pair<std::vector<float>, std::string> cases[] = {
+        {std::vector(8, 0.4f), "00101001"},
+        {{3.5f, 0.1f, 0.1f, 0.1f, 0.1f, 0.2f}, "111001"},
+    };
+    network.HoldRequests("login");
+    for (const auto& [frameTimes, wanted] : cases) {
+        Counter tick;
+        Start();
+        FrameScheduler::SecondUpdate().Add(&tick, &Counter::Count);
+        std::string ticks;
+        for (const float seconds : frameTimes) {
+            Driver().runFrame = [seconds](host::Game& game) { game.Frame(seconds); };
+            Frames();
+            ticks += std::to_string(std::exchange(tick.calls, 0));
+        }
+        EXPECT_EQ(ticks, wanted);
+        Quit();
     }
-    network.Release();
-    Until("UICanvas", 0.85);
-    EXPECT_EQ(network.Count("login"), 0);
-    EXPECT_FALSE(Scenes::Get().Find("/Canvas"));
+}
+
+TEST_F(AppFrame, TheCountClimbsByOneAFrameAndWaitsForWhatIsMissing) {
+    struct Case {
+        bool slowData, slowScene;
+        int waitsAt;
+    };
+    StartInMainScene();
+    for (const auto [slowData, slowScene, waitsAt] : {Case{true, true, 40}, {true, false, 55}, {false, true, 85}}) {
+        Quit();
+        network.ForgetRequests();
+        if (slowData) network.HoldReplies("cashList");
+        Start();
+        // Bundles open one a frame, and the scene has to wait for the skin's.
+        for (int i = 0; slowScene && i < 120; ++i) ABLoader::Instance().LoadAB("none" + std::to_string(i));
+        Until([&] { return Visible("Progress") && TextOf("PreLoading/Progress") == "1%"; });
+        for (int percent = 2; percent <= 100; ++percent) {
+            Frames();
+            ASSERT_EQ(TextOf("PreLoading/Progress"), std::to_string(std::min(percent, waitsAt)) + '%');
+        }
+        network.Release();
+        Until([&] { return TextOf("PreLoading/Progress") == "100%"; }, 2);
+        Frames();
+        EXPECT_TRUE(Visible("UICanvas"));
+        EXPECT_FALSE(Scenes::Get().Find("/Canvas"));
+        EXPECT_EQ(network.Count("login"), 0);
+    }
+}
+
+TEST_F(AppFrame, AScreenSquatterThanSeventeenToTenIsATablet) {
+    for (const auto& [width, height, tablet] :
+         {std::tuple{1536, 2048, true}, {1200, 1920, true}, {1000, 1700, false}}) {
+        options.screenWidth = width;
+        options.screenHeight = height;
+        Restart();
+        Frames();
+        EXPECT_EQ(GameZone::Instance().isTablet, tablet) << width;
+    }
 }
 
 TEST_F(AppFrame, BundlesOpenInOrderAndEveryRequestIsAnswered) {
@@ -182,6 +227,20 @@ TEST_F(AppFrame, AMessagesCallbackMayOpenTheNextAndAToastClosesItself) {
     UntilGone("MsgTipUI", 0.2);
 }
 
+TEST_F(AppFrame, APanelHearsEveryEndOfItsOwnClipAndNoneOfAnothers) {
+    StartInLobby();
+    const Node layout = ABLoader::Instance().GetAsset<Node>("common", "HavingFun");
+    std::array<Popup, 2> popups;
+    std::string ends;
+    popups[0].Bind(layout.Clone(Find("UICanvas")), [&] { ends += 'a'; });
+    popups[1].Bind(layout.Clone(Find("UICanvas")), [&] { ends += 'b'; });
+    for (const int index : {0, 1, 0}) {
+        popups[index].Open();
+        Wait(1.5);
+    }
+    EXPECT_EQ(ends, "aba");
+}
+
 TEST_F(AppFrame, ThePlainRatingDialogOpensTheStoreOnlyForFiveStars) {
     StartInLobby();
     TipHavingFunUICtrl& dialog = TipHavingFunUICtrl::Instance();
@@ -221,6 +280,22 @@ TEST_F(AppFrame, PicturesComeOnlyFromTheWebOnceForEachDeviceAndNeverLate) {
     Frames(2);
     EXPECT_THAT(widths, ElementsAre(3, 4));
     EXPECT_EQ(network.Count("old.png"), 1);
+}
+
+TEST_F(AppFrame, ACapturedAvatarIsASquareFilledByThePicture) {
+    StartInLobby();
+    Shot(); // from here on there is a renderer
+    Bitmap red = Bitmap::Black(8, 8);
+    for (std::size_t i = 0; i < red.pixels.size(); i += 4) red.pixels[i] = 255;
+    TexturePtr avatar;
+    CaptureManager::Instance().StartCapture(Texture::FromBitmap(red), [&](const TexturePtr& made) { avatar = made; });
+    Until([&] { return avatar != nullptr; }, 1);
+
+    EXPECT_EQ(avatar->Size(), Vec2(256));
+    const auto pixels = avatar->Pixels().value().pixels;
+    for (const auto corner : {pixels.begin(), pixels.end() - 4})
+        EXPECT_THAT(std::vector(corner, corner + 4), ElementsAre(255, 0, 0, 255));
+    EXPECT_FALSE(Visible("CaptureCanvas"));
 }
 
 TEST_F(AppFrame, TheSoundSwitchesAreKeptOnTheDevice) {

@@ -10,6 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+#include <sstream>
+
 using namespace game;
 
 class SessionTest : public LinkTest {
@@ -104,4 +107,20 @@ TEST_F(SessionTest, AnExpiredTokenIsRenewedInSilenceOnlyAtStartUp) {
     Settle();
     EXPECT_EQ(network.Count("login"), 2);
     ExpectEndOfSession("Signed out", false);
+}
+
+TEST_F(SessionTest, NoPasswordOrTokenReachesALog) {
+    Boot();
+    LoadSave();
+    network.LoseReplies("register");
+    Link().RegisterWithEmailAndPassward("a@b.cc", "tell-nobody", {});
+    Settle();
+    ASSERT_EQ(Credentials().Read("talvypassward"), "tell-nobody");
+    const std::string token = Preferences().GetString("talvyusertoken");
+    Quit();
+
+    std::ostringstream logs;
+    logs << Logged() << std::ifstream(DataDir() + "/services.log").rdbuf();
+    for (const std::string& secret : {token, std::string("tell-nobody")})
+        EXPECT_THAT(logs.str(), testing::Not(testing::HasSubstr(secret)));
 }

@@ -1,13 +1,19 @@
 #include "app/boot/PreLoading.h"
 
 #include "app/AssetNames.h"
+#include "app/LocalTimeManager.h"
 #include "app/assets/ABLoader.h"
 #include "app/dialogs/TipCmnUICtrl.h"
+#include "app/images/Files.h"
 #include "app/scenes/SceneABLoader.h"
 #include "app/sound/SoundManager.h"
 #include "engine/Application.h"
+#include "engine/outside/Preferences.h"
+#include "player/OldLocalData.h"
 #include "round/skins/BingoSkinManager.h"
 #include "round/skins/GameBGAssetsManager.h"
+#include "services/SDKManager.h"
+#include "services/events/TalvyEventCall.h"
 
 namespace game {
 
@@ -18,6 +24,16 @@ constexpr int PROGRESS_Start = 40;
 constexpr int PROGRESS_Data = 45;
 constexpr int PROGRESS_Scene = 15;
 constexpr int PROGRESS_MAX = 100;
+
+struct ReturnDay {
+    const char* key;
+    int daysLater;
+    const char* event;
+};
+
+constexpr ReturnDay kReturnDays[] = {{OldLocalData::kDayTwoKey, 1, TalvyEventType::APP_OPEN_DAY_TWO},
+                                     {OldLocalData::kDayThreeKey, 2, TalvyEventType::APP_OPEN_DAY_THREE},
+                                     {OldLocalData::kDaySevenKey, 6, TalvyEventType::APP_OPEN_DAY_SEVEN}};
 
 void GiveUp() {
     TipCmnUICtrl::Instance().Show("The game's files are damaged.\nPlease install it again.",
@@ -78,6 +94,32 @@ void PreLoading::SceneLoadedCall() {
 
 void PreLoading::GoGameScene() {
     SceneABLoader::Instance().Show();
+}
+
+void PreLoading::WritePNG(const std::string& path, const TexturePtr& texture) {
+    if (std::error_code error; texture && !std::filesystem::exists(path, error)) WriteFile(path, texture->EncodePng());
+}
+
+void PreLoading::SetCreateTime() {
+    Preferences& stored = Preferences::Get();
+    const bool isNew = !OldLocalData::HasPlayer();
+    if (isNew)
+        stored.SetString(OldLocalData::kCreateTimeKey, std::to_string(LocalTimeManager::NowTimeStamp_MillSeconds()));
+    TalvyEventCall::Instance().SetUserTimes(stored.GetString(OldLocalData::kCreateTimeKey));
+    if (!isNew) return;
+
+    const auto days = LocalTimeManager::GetNextSevenDay();
+    for (const ReturnDay& day : kReturnDays) stored.SetString(day.key, days[day.daysLater]);
+    SDKManager::LogEvent(TalvyEventType::APP_NEW_USER);
+}
+
+void PreLoading::LoginLogCheck() {
+    Preferences& stored = Preferences::Get();
+    const ReturnDay* day = std::ranges::find(kReturnDays, LocalTimeManager::TodayString(),
+                                             [&](const ReturnDay& each) { return stored.GetString(each.key); });
+    if (day == std::end(kReturnDays) || stored.GetInt(OldLocalData::LoggedKey(day->key)) != 0) return;
+    stored.SetInt(OldLocalData::LoggedKey(day->key), 1);
+    SDKManager::LogEvent(day->event);
 }
 
 } // namespace game

@@ -16,6 +16,13 @@ public:
     void StartLoadScene();
     void SetDataCompleted();
 
+    /// Leaves a file that is there already as it is.
+    static void WritePNG(const std::string& path, const engine::TexturePtr& texture);
+    /// These two keep the player's first day, and report their returns, on the device alone. The start-up leaves that
+    /// to `DataManager`, whose save follows the account.
+    static void SetCreateTime();
+    static void LoginLogCheck();
+
 private:
     void Awake() override;
     void Update() override;

@@ -77,7 +77,6 @@ void SoundManager::StopMusic() {
 void SoundManager::PlaySound(const std::string& name, bool isCmn) {
     if (!abCompleted_ || !GameZone::Instance().SoundEnable) return;
     AudioClipPtr& clip = list_[name];
-    // BingoSkinManager::Instance().GetABName()
     if (!clip)
         clip = ABLoader::Instance().GetAsset<AudioClipPtr>(
             isCmn ? AssetNames::AB_Audio : BingoSkinManager::Instance().GetABName(), name);
