@@ -3,7 +3,9 @@
 #include "platform/Owner.h"
 
 #include <png.h>
+#include <sys/mman.h>
 #include <turbojpeg.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -16,10 +18,23 @@ constexpr std::int64_t kMostPixels = 25'000'000; // a good camera's photo
 
 using Jpeg = Owner<void, tjDestroy>;
 
+/// Touching a picture's fresh memory page by page takes longer than decoding it, so it is all asked for at once.
+std::vector<std::uint8_t> FreshBytes(std::size_t count) {
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(count);
+    const auto pageSize = std::size_t(getpagesize());
+    void* start = bytes.data();
+    if (std::size_t room = count; std::align(pageSize, pageSize, start, room))
+        for (const int advice : {MADV_HUGEPAGE, MADV_POPULATE_WRITE})
+            madvise(start, room / pageSize * pageSize, advice);
+    bytes.resize(count);
+    return bytes;
+}
+
 std::optional<Bitmap> RoomFor(std::int64_t width, std::int64_t height) {
     if (width < 1 || height < 1 || width > kLongestSide || height > kLongestSide || width * height > kMostPixels)
         return std::nullopt;
-    return Bitmap{int(width), int(height), std::vector<std::uint8_t>(4 * width * height)};
+    return Bitmap{int(width), int(height), FreshBytes(4 * width * height)};
 }
 
 std::optional<Bitmap> DecodePng(std::string_view bytes) {

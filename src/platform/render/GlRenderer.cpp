@@ -28,6 +28,17 @@ void DescribeAttribute(GLuint index, GLint size, GLenum type, std::size_t offset
 
 } // namespace
 
+TextureDecoder GlRenderer::DecodeAhead(const DrawList& list, Vec2 outputSize) {
+    TextureDecoder decoder(PageSideFor(outputSize));
+    for (const DrawList::Run& run : list.runs)
+        if (run.texture) decoder.Start(*run.texture);
+    return decoder;
+}
+
+GlRenderer::GlRenderer(FreeTypeFonts& fonts, TextureDecoder ahead) : GlRenderer(fonts) {
+    builder_.emplace(fonts_, std::move(ahead));
+}
+
 GlRenderer::GlRenderer(FreeTypeFonts& fonts) : fonts_(fonts), plain_("void main() { color = Sprite(); }") {
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
@@ -43,7 +54,7 @@ GlRenderer::GlRenderer(FreeTypeFonts& fonts) : fonts_(fonts), plain_("void main(
 
 void GlRenderer::Draw(const DrawList& list, const Rect& viewport) {
     const int side = PageSideFor(viewport.Size());
-    if (!builder_ || builder_->PageSide() != side) builder_.emplace(fonts_, side);
+    if (!builder_ || builder_->PageSide() != side) builder_.emplace(fonts_, TextureDecoder(side));
     Draw(list, viewport, *builder_, 0);
 }
 
@@ -56,10 +67,10 @@ Bitmap GlRenderer::Capture(const DrawList& list) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target);
 
-    if (!builder_) builder_.emplace(fonts_, kFullPage);
+    if (!builder_) builder_.emplace(fonts_, TextureDecoder(kFullPage));
     std::optional<MeshBuilder> finer;
     Draw(list, {Vec2(0), list.screenSize},
-         builder_->PageSide() == kFullPage ? *builder_ : finer.emplace(fonts_, kFullPage), framebuffer);
+         builder_->PageSide() == kFullPage ? *builder_ : finer.emplace(fonts_, TextureDecoder(kFullPage)), framebuffer);
 
     Bitmap bitmap = Bitmap::Black(size.x, size.y);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());

@@ -9,7 +9,12 @@ namespace platform {
 /// material costs a draw call of its own.
 class GlRenderer {
 public:
+    /// Begins to decode what the list needs for an output of about that size. No context is needed yet.
+    /// The renderer that is given the decoder has to draw that list next.
+    static TextureDecoder DecodeAhead(const engine::DrawList& list, engine::Vec2 outputSize);
+
     explicit GlRenderer(FreeTypeFonts& fonts);
+    GlRenderer(FreeTypeFonts& fonts, TextureDecoder ahead);
 
     /// Draws into a part of the window, given in pixels from its bottom left, and blacks out the rest.
     void Draw(const engine::DrawList& list, const engine::Rect& viewport);

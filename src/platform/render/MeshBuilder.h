@@ -9,8 +9,9 @@ namespace platform {
 /// Turns draw lists into meshes, and owns the textures that those are drawn from, at one level of detail.
 class MeshBuilder {
 public:
-    /// Textures are reduced as much as it takes to give an atlas page that side.
-    MeshBuilder(FreeTypeFonts& fonts, int pageSide) : pages_(pageSide), textures_(pages_), glyphs_(pages_, fonts) {}
+    /// The decoder sets that level.
+    MeshBuilder(FreeTypeFonts& fonts, TextureDecoder decoder)
+        : pages_(decoder.PageSide()), textures_(pages_, std::move(decoder)), glyphs_(pages_, fonts) {}
 
     int PageSide() const { return pages_.Side(); }
     const TextureCache& Textures() const { return textures_; }

@@ -8,9 +8,10 @@ using engine::Vec2;
 
 namespace {
 
-constexpr int kFirstLayers = 4;
-constexpr int kGrowthStep = 8;
-constexpr int kAmpleLayers = 24; // more only for a frame that needs them all at once
+// Growing takes several frames' time, so it is done once, as the lobby first appears, and not bit by bit in a round.
+constexpr int kFirstLayers = 4; // for the loading screen
+constexpr int kAmpleLayers = 20;
+constexpr int kGrowthStep = 4;   // beyond those, only for a frame that needs them all at once
 constexpr int kMostLayers = 256; // what every OpenGL ES 3 offers
 constexpr int kMostSheets = 6;
 constexpr std::uint64_t kIdleFrames = 1800;
@@ -75,7 +76,7 @@ Region PageCache::TakeLayer(bool scraps) {
     const bool inDemand = layers_[index].lease != 0 && (count < kAmpleLayers ? idle < kIdleFrames : idle == 0);
     if (inDemand && count < kMostLayers) {
         index = count;
-        layers_.resize(std::size_t(count / kGrowthStep + 1) * kGrowthStep);
+        layers_.resize(std::clamp(count + kGrowthStep, kAmpleLayers, kMostLayers));
         texture_.Grow(static_cast<int>(layers_.size()));
     }
     layers_[index] = {++lastLease_, frame_, scraps};

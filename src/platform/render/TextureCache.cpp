@@ -2,16 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
-#include "platform/render/Pixels.h"
-
-#include <future>
 
 namespace platform {
 
 using engine::Texture;
 
 namespace {
-constexpr int kLongestSide = 4096;
 constexpr std::size_t kDecodedAtOnce = 4;
 constexpr std::uint64_t kIdleFrames = 1800;
 } // namespace
@@ -53,22 +49,11 @@ void TextureCache::Want(const Texture* texture) {
 
 void TextureCache::LoadMissing() {
     // A new screen brings several pages in one frame, so they are decoded side by side.
-    std::vector<std::future<Mipmaps>> decoding;
-    for (std::size_t stored = 0; stored < missing_.size(); ++stored) {
-        while (decoding.size() < std::min(stored + kDecodedAtOnce, missing_.size()))
-            decoding.push_back(std::async(&TextureCache::Decode, this, std::cref(*missing_[decoding.size()])));
-        Store(*missing_[stored], decoding[stored].get());
+    for (std::size_t started = 0, stored = 0; stored < missing_.size(); ++stored) {
+        while (started < std::min(stored + kDecodedAtOnce, missing_.size())) decoder_.Start(*missing_[started++]);
+        Store(*missing_[stored], decoder_.Take(*missing_[stored]));
     }
     missing_.clear();
-}
-
-Mipmaps TextureCache::Decode(const Texture& texture) const {
-    auto bitmap = texture.Pixels();
-    if (!bitmap || bitmap->pixels.empty()) return {};
-    pixels::Premultiply(*bitmap);
-    if (pages_.Side() < Texture::kPageSize) bitmap = pixels::Halved(*bitmap);
-    while (std::max(bitmap->width, bitmap->height) > kLongestSide) bitmap = pixels::Halved(*bitmap);
-    return TextureArray::MakeMipmaps(std::move(*bitmap));
 }
 
 void TextureCache::Store(const Texture& texture, const Mipmaps& picture) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/assets/Texture.h"
 #include "engine/render/DrawList.h"
 #include "platform/render/PageCache.h"
+#include "platform/render/TextureDecoder.h"
 
 #include <unordered_map>
 
@@ -12,7 +12,7 @@ namespace platform {
 /// unused. Atlas pages and small pictures share the page cache, and are as much reduced as its pages are.
 class TextureCache {
 public:
-    explicit TextureCache(PageCache& pages) : pages_(pages) {}
+    TextureCache(PageCache& pages, TextureDecoder decoder) : pages_(pages), decoder_(std::move(decoder)) {}
 
     /// Loads all that the list draws with.
     void Prepare(const engine::DrawList& list);
@@ -29,10 +29,10 @@ private:
 
     void Want(const engine::Texture* texture);
     void LoadMissing();
-    Mipmaps Decode(const engine::Texture& texture) const;
     void Store(const engine::Texture& texture, const Mipmaps& picture);
 
     PageCache& pages_;
+    TextureDecoder decoder_;
     std::unordered_map<const engine::Texture*, Entry> entries_;
     std::vector<const engine::Texture*> missing_;
     std::optional<Region> white_;

@@ -49,21 +49,32 @@ void PushKey(const SDL_Keysym& pressed) {
 
 } // namespace
 
-Window::Window(const std::string& title, Vec2 screenSize, std::optional<glm::ivec2> size, FreeTypeFonts& fonts)
-    : screenSize_(screenSize), surface_(video_, title, size.value_or(LargestOnDisplay(screenSize)),
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-      renderer_(fonts) {
-    SDL_SetWindowMinimumSize(surface_.Window(), kSmallestSide, kSmallestSide);
+Window::Window(std::string title, Vec2 screenSize, std::optional<glm::ivec2> size, FreeTypeFonts& fonts)
+    : title_(std::move(title)), screenSize_(screenSize), firstSize_(size.value_or(LargestOnDisplay(screenSize))),
+      fonts_(fonts) {}
+
+void Window::OpenFor(const engine::DrawList& list) {
+    TextureDecoder ahead = GlRenderer::DecodeAhead(list, Fit(screenSize_, firstSize_));
+    surface_.emplace(video_, title_, firstSize_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    renderer_.emplace(fonts_, std::move(ahead));
+    SDL_SetWindowMinimumSize(surface_->Window(), kSmallestSide, kSmallestSide);
     // Where the driver offers it, a late frame is shown at once rather than a whole refresh later.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
 }
 
 void Window::Present(const engine::DrawList& list) {
-    renderer_.Draw(list, Viewport());
-    SDL_GL_SwapWindow(surface_.Window());
+    if (!renderer_) OpenFor(list);
+    renderer_->Draw(list, Viewport());
+    SDL_GL_SwapWindow(surface_->Window());
+}
+
+engine::Bitmap Window::Capture(const engine::DrawList& list) {
+    if (!renderer_) OpenFor({});
+    return renderer_->Capture(list);
 }
 
 void Window::PumpEvents() {
+    if (!surface_) return;
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
 }
 
@@ -114,7 +125,7 @@ void Window::SetMinimised(bool minimised) {
 
 Vec2 Window::PixelSize() const {
     glm::ivec2 size;
-    SDL_GL_GetDrawableSize(surface_.Window(), &size.x, &size.y);
+    SDL_GL_GetDrawableSize(surface_->Window(), &size.x, &size.y);
     return size;
 }
 
@@ -130,7 +141,7 @@ Vec2 Window::ToScreen(Vec2 share) const {
 
 Vec2 Window::MouseToScreen(int x, int y) const {
     glm::ivec2 size;
-    SDL_GetWindowSize(surface_.Window(), &size.x, &size.y);
+    SDL_GetWindowSize(surface_->Window(), &size.x, &size.y);
     return ToScreen((Vec2(x, y) + 0.5f) / Vec2(size));
 }
 

@@ -10,11 +10,11 @@
 namespace platform {
 
 /// The game's window. It shows the game's screen letterboxed, at the window's true resolution, and turns what the
-/// player does in it into the engine's input.
+/// player does in it into the engine's input. It opens with the first frame, whose pictures are decoded meanwhile.
 class Window : public engine::Renderer {
 public:
-    /// With no size, it opens as large as fits the display.
-    Window(const std::string& title, engine::Vec2 screenSize, std::optional<glm::ivec2> size, FreeTypeFonts& fonts);
+    /// With no size, it opens as large as fits the display. Throws one clear line when there is no display.
+    Window(std::string title, engine::Vec2 screenSize, std::optional<glm::ivec2> size, FreeTypeFonts& fonts);
 
     /// Tells the running engine all that has happened since the last call.
     void PumpEvents();
@@ -22,10 +22,12 @@ public:
 
     bool WantsFrames() const override { return !minimised_; }
     void Present(const engine::DrawList& list) override;
-    engine::Bitmap Capture(const engine::DrawList& list) override { return renderer_.Capture(list); }
-    int DrawCalls() const override { return renderer_.DrawCalls(); }
+    engine::Bitmap Capture(const engine::DrawList& list) override;
+    int DrawCalls() const override { return renderer_ ? renderer_->DrawCalls() : 0; }
 
 private:
+    void OpenFor(const engine::DrawList& list);
+
     void Handle(const SDL_Event& event);
     void Handle(const SDL_WindowEvent& event);
     void SetMinimised(bool minimised);
@@ -37,10 +39,13 @@ private:
     engine::Vec2 ToScreen(engine::Vec2 share) const;
     engine::Vec2 MouseToScreen(int x, int y) const;
 
-    engine::Vec2 screenSize_;
     Video video_{Video::Output::Display};
-    GlSurface surface_;
-    GlRenderer renderer_;
+    std::string title_;
+    engine::Vec2 screenSize_;
+    glm::ivec2 firstSize_;
+    FreeTypeFonts& fonts_;
+    std::optional<GlSurface> surface_;
+    std::optional<GlRenderer> renderer_;
     bool minimised_ = false;
 };
 
