@@ -87,6 +87,9 @@ std::string ToTime(int secord) {
 }
 
 std::string DivideByHundred(int value) {
+    // Single precision would turn 810 cents into 8.099999. Only amounts of more than seven digits are rounded.
+    constexpr int kExactBelow = 10'000'000;
+    if (value > -kExactBelow && value < kExactBelow) return fmt::format("{}", value / 100.0);
     return GeneralText(static_cast<float>(value) * 0.01f);
 }
 

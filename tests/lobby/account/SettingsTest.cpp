@@ -1,0 +1,54 @@
+#include "app/sound/SoundManager.h"
+#include "engine/outside/Preferences.h"
+#include "lobby/account/AccountFixture.h"
+
+namespace {
+
+using SettingsTest = AccountFixture;
+
+TEST_F(SettingsTest, TheSwitchesShowTheFlagsAtEachOpening) {
+    StartInLobby();
+    Press("MenuBtn");
+    Tap("GameSettings/Music");
+    EXPECT_EQ(audio.Music(), "");
+    EXPECT_EQ(Preferences().GetInt("gamemusic", 1), 0);
+    Press("GameSettings/CloseBtn");
+
+    game::SoundManager::GetInstance().SetSound(false, true); // as the pause dialog does
+    Press("MenuBtn");
+    EXPECT_TRUE(Visible("Sound/Off") && Visible("Music/Off") && Visible("Vibration/On"));
+}
+
+TEST_F(SettingsTest, HowToPlayTurnsSixPagesAndStartsOver) {
+    StartInLobby();
+    for (int reading = 0; reading < 2; ++reading) {
+        Press("MenuBtn");
+        Press("GameSettings/HowPlay");
+        for (int page = 0; page < 6; ++page) {
+            const std::string path = "HowToPlay/" + std::to_string(page);
+            EXPECT_TRUE(CanTap(path + "/CloseBtn")) << page;
+            Wheel({620, 1100}, -60);
+            Press(path + "/NextBtn");
+        }
+        EXPECT_FALSE(Visible("HowToPlay"));
+    }
+}
+
+TEST_F(SettingsTest, TheFaqShowsOneSectionAndKeepsItsPlace) {
+    StartInLobby();
+    Press("MenuBtn");
+    Press("Faq");
+    EXPECT_EQ(TextOf("DropBtn"), "Account");
+    Press("DropBtn");
+    Press("DownContent/Deposit");
+    EXPECT_FALSE(Visible("DownContent") || Visible("FQAAndroid/Account"));
+    Press("ContactBtn");
+    EXPECT_THAT(device.openedUrls, testing::ElementsAre(testing::StartsWith("mailto:")));
+
+    Press("FQAAndroid/Close");
+    Press("MenuBtn");
+    Press("Faq");
+    EXPECT_EQ(TextOf("FQAAndroid/Deposit"), "How do I add cash?");
+}
+
+} // namespace
