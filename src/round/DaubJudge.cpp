@@ -18,19 +18,40 @@ void DaubJudge::Reset() {
 }
 
 void DaubJudge::ClickBlock(int blockValue) {
-    const bool accepted = gameModel_ == GameModel::Common ? parts_.contrastCtr.CanContrast(blockValue)
-                                                          : gameModel_ == GameModel::SelfSelect || blockValue == modelFourSelectValue_;
-    if (accepted) {
-        if (gameModel_ == GameModel::Common) parts_.scoreCtrl.EndContrast(parts_.contrastCtr.GetContrastTimePercent(blockValue));
-        else ToolScore();
-        parts_.scoreCtrl.ContrastValueAdd();
-    }
-    parts_.mapCtrl.ContrastResult(accepted);
+    // Read first: an accepted daub closes the tool.
+    const GameModel model = gameModel_;
+    const float toolShare = toolTimeLeft_.value_or(ToolTime) * ToolTimeMultiple;
+    if (!Accepts(blockValue)) return parts_.mapCtrl.ContrastResult(false);
+
+    if (model == GameModel::Common)
+        parts_.scoreCtrl.EndContrast(parts_.contrastCtr.GetContrastTimePercent(blockValue));
+    else
+        ToolScore(toolShare);
+    parts_.scoreCtrl.ContrastValueAdd();
+    parts_.mapCtrl.ContrastResult(true);
 }
 
-void DaubJudge::ToolScore() {
-    const float share = toolTimeLeft_.value_or(ToolTime) * ToolTimeMultiple;
+bool DaubJudge::Accepts(int blockValue) {
+    if (gameModel_ == GameModel::Common) return ModelCommon(blockValue);
+    return gameModel_ == GameModel::FourSelect ? ModelFourSelect(blockValue) : ModelSelfSelect();
+}
+
+bool DaubJudge::ModelCommon(int blockValue) {
+    return parts_.contrastCtr.CanContrast(blockValue);
+}
+
+bool DaubJudge::ModelFourSelect(int blockValue) {
+    if (blockValue != modelFourSelectValue_) return false;
     CloseTool();
+    return true;
+}
+
+bool DaubJudge::ModelSelfSelect() {
+    CloseTool();
+    return true;
+}
+
+void DaubJudge::ToolScore(float share) {
     parts_.contrastCtr.ToolContrastRight(share);
     parts_.scoreCtrl.EndContrast(share);
 }
@@ -38,15 +59,18 @@ void DaubJudge::ToolScore() {
 void DaubJudge::ToolTimeDown(float deltaTime) {
     if (!toolTimeLeft_) return;
     *toolTimeLeft_ -= deltaTime;
-    if (*toolTimeLeft_ < 0) CloseTool();
-    else parts_.toolMaskCtrl.ShowWindow(*toolTimeLeft_ / ToolTime);
+    if (*toolTimeLeft_ < 0)
+        CloseTool();
+    else
+        parts_.toolMaskCtrl.ShowWindow(*toolTimeLeft_ / ToolTime);
 }
 
 void DaubJudge::ClickFourSelectBlock() {
     // A number chosen earlier gives way; its time running out would otherwise let the round go on behind the offer.
     CloseTool();
     isToolPause_ = true;
-    GoldenBallUICtrl::Instance().Show(NoviceGuideUICtrl::InGuide() ? NoviceGuideUICtrl::GuideFourSelectOneValues : parts_.mapCtrl.GetFourSelectValues());
+    GoldenBallUICtrl::Instance().Show(NoviceGuideUICtrl::InGuide() ? NoviceGuideUICtrl::GuideFourSelectOneValues
+                                                                   : parts_.mapCtrl.GetFourSelectValues());
 }
 
 void DaubJudge::FourSelectValueCall(int value) {
@@ -69,8 +93,11 @@ void DaubJudge::StartTool(GameModel model) {
     gameModel_ = model;
     isToolPause_ = true;
     parts_.contrastCtr.Visible(false);
-    if (!NoviceGuideUICtrl::InGuide()) toolTimeLeft_ = ToolTime;
-    else NoviceGuideUICtrl::Instance().Show(model == GameModel::FourSelect ? NoviceGuideType::GoldenBallContrast : NoviceGuideType::WildBallContrast);
+    if (!NoviceGuideUICtrl::InGuide())
+        toolTimeLeft_ = ToolTime;
+    else
+        NoviceGuideUICtrl::Instance().Show(model == GameModel::FourSelect ? NoviceGuideType::GoldenBallContrast
+                                                                          : NoviceGuideType::WildBallContrast);
 }
 
 void DaubJudge::CloseTool() {

@@ -31,15 +31,21 @@ public:
     bool IsToolPause() const { return isToolPause_; }
     void ToolPauseState(bool pause) { isToolPause_ = pause; }
 
+    // Each model's test of a tap. A tool that accepts one closes.
+    bool ModelCommon(int blockValue);
+    bool ModelFourSelect(int blockValue);
+    bool ModelSelfSelect();
+
     void ClickFourSelectBlock();
     void FourSelectValueCall(int value);
     void FourSelectValueTimeOutCall();
     void ClickSelfSelectBlock();
 
 private:
+    bool Accepts(int blockValue);
     void StartTool(GameModel model);
     void CloseTool();
-    void ToolScore();
+    void ToolScore(float share);
 
     RoundParts& parts_;
     GameModel gameModel_ = GameModel::Common;

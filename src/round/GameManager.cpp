@@ -32,15 +32,19 @@ GameManager::~GameManager() = default;
 void GameManager::Start() {
     GameZone::Instance().Scene_Preing = false;
     GameZone::Instance().InitScreenScaleHeight();
-    const Scenes& scenes = Scenes::Get();
-    CaptureManager::Instance().Init(scenes.Require("/CaptureCanvas"));
-    liHuaGo_ = scenes.Require("/lihua");
-
-    MainScene::UIInit(scenes.Require("/UICanvas"));
-    parts_->Init(scenes.Require("/UICanvas"));
-    CtrlsInit();
+    CaptureManager::Instance().Init(Scenes::Get().Require("/CaptureCanvas"));
+    Init();
     MainScene::GameStartOnce();
     GameStart(false);
+}
+
+void GameManager::Init() {
+    const Node uiRoot = Scenes::Get().Require("/UICanvas");
+    liHuaGo_ = Scenes::Get().Require("/lihua");
+    HideLiHua();
+    MainScene::UIInit(uiRoot);
+    if (!parts_->gameRootGo) parts_->Init(uiRoot);
+    CtrlsInit();
 }
 
 void GameManager::CtrlsInit() {
@@ -272,7 +276,7 @@ void GameManager::ShowLiHua() {
     constexpr float Time_LiHua = 3;
     if (liHuaGo_.IsActive()) return;
     liHuaGo_.Show();
-    FrameScheduler::Instance().Delay(Time_LiHua, [fireworks = liHuaGo_] { fireworks.Hide(); });
+    FrameScheduler::Instance().Delay(Time_LiHua, Guard([this] { HideLiHua(); }));
 }
 
 std::vector<int> GameManager::TestValues() {

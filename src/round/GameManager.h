@@ -15,8 +15,8 @@ struct RoundParts;
 class GameManager : public SceneSingleton<GameManager> {
 public:
     enum class GameState {
-        Pre,       ///< before the first round
-        Ready,     ///< the count before a round
+        Pre,   ///< before the first round
+        Ready, ///< the count before a round
         Gameing,
         FullHouse, ///< the finale
         End        ///< until the next round's count
@@ -25,6 +25,8 @@ public:
     GameManager();
     ~GameManager() override;
 
+    /// Binds the scene's panels without starting the game. The round's controllers are bound only the first time.
+    void Init();
     /// Also after a sign-in to another account.
     void GameStart(bool isReLogin);
 
@@ -54,6 +56,7 @@ public:
 
     /// Fireworks for three seconds; a call meanwhile changes nothing.
     void ShowLiHua();
+    void HideLiHua() const { liHuaGo_.Hide(); }
     void TestCheckGameSkin() { CheckGameSkin(); }
 
     /// A fixed card and call order, for trying things out.

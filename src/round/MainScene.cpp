@@ -56,6 +56,8 @@ void TabletTablet(const Node& uiRoot) {
         panel.SetSizeDelta({0, kReferenceHeight - height});
         panel.SetScale(height / kReferenceHeight);
     }
+    // The multiplier's glow belongs at the screen's edges, which the shrunken round no longer reaches.
+    uiRoot.Require("Game/MultipleBg").SetSizeDelta({uiRoot.Size().x * (kReferenceHeight / height - 1), 0});
 }
 
 void PopUIInit(const Node& pop) {

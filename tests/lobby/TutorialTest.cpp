@@ -11,6 +11,7 @@ protected:
     void ExpectAWorkingLobby() {
         Until([&] { return CanTap("HomelandBtn"); }, 5);
         EXPECT_FALSE(Visible("MapBg"));
+        EXPECT_EQ(audio.Music(), "bgm_hall");
         EXPECT_FALSE(DataManager::Instance().NoviceGuide());
     }
 };
@@ -27,7 +28,8 @@ TEST_F(TutorialTest, EveryPageWaitsForAPlayerWhoTakesTheirTime) {
           "GoldenBallContrast/Btn", "WildBallBtn/GrayBg", "WildBallContrast/Btn"}) {
         const std::string path = std::string("NoviceGuide/") + target;
         Until(path);
-        Wait(12); // longer than any of the round's timers
+        ShiftClock(3600); // past the deadline of a real round
+        Wait(12);         // longer than any of the round's timers
         EXPECT_FALSE(CanTap("MapBg/Btn") || CanTap("GoldenBall/Ball0/Bg")) << target;
         if (path.ends_with("Contrast/Btn")) {
             EXPECT_NEAR(Find(path).ScreenRect().Centre().x, freeCell.x, 2) << target;
@@ -36,6 +38,8 @@ TEST_F(TutorialTest, EveryPageWaitsForAPlayerWhoTakesTheirTime) {
     }
     Until("NoviceGuide/Completed");
     EXPECT_THAT(Texts("Game/Top"), testing::Contains("2:00")); // the clock stands still
+    EXPECT_EQ(network.Count("pkResultV3"), 0);
+    EXPECT_EQ(DataManager::Instance().AllGameRound(), 0);
 }
 
 TEST_F(TutorialTest, ItComesAgainUntilItsLastButtonHasBeenTapped) {

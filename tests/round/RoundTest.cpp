@@ -177,6 +177,8 @@ TEST_F(Round, OneDaubPaysEachPatternThatItCompletes) {
     const int before = SettledScore();
     AwaitCall(1);
     const int daub = DaubFor(1);
+    Until("Top/Bingo", 0.4);
+    EXPECT_TRUE(Visible("Top/Fantastic")) << "a bingo leaves the daub's own rating showing";
     Wait(1);
     EXPECT_EQ(SettledScore(), before + daub + 2 * 1200);
     EXPECT_EQ(audio.Count("bingo"), 2);

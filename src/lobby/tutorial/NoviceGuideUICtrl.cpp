@@ -3,6 +3,7 @@
 #include "app/FrameScheduler.h"
 #include "app/GameZone.h"
 #include "app/dialogs/TipLoadingUICtrl.h"
+#include "app/sound/SoundManager.h"
 #include "app/text/NumberExpand.h"
 #include "engine/animation/Tween.h"
 #include "engine/ui/Image.h"
@@ -183,6 +184,7 @@ void NoviceGuideUICtrl::GoRealGame() {
 
 void NoviceGuideUICtrl::BackHall() {
     GameZone::Instance().Gameing = false;
+    SoundManager::GetInstance().PlayHallBGM(); // the practice round's music is still playing
     HallUICtrl::Instance().Show();
     GameManager::Instance().HideGameUI();
 }

@@ -33,6 +33,7 @@ public:
 
     /// From the main scene's start, for a player who hasn't finished it, until its last button.
     static bool InGuide() { return Instance().inGuide_; }
+    static void SetInGuide(bool inGuide) { Instance().inGuide_ = inGuide; }
 
     void Init(const engine::Node& panel);
     void Show(NoviceGuideType type);

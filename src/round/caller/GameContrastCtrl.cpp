@@ -42,7 +42,8 @@ void GameContrastCtrl::Init(const Node& panel, const Node& topBar) {
     topBar_ = topBar;
     progressImg_ = panel.Require<Image>("Progress");
     balls_.Bind(panel.Require("Template"), panel.Require("Pool"));
-    for (const char* name : Key_ContrastState) AnimationCall::On(topBar.Require(name), [rating = topBar.Require(name)] { rating.Hide(); });
+    for (const char* name : Key_ContrastState)
+        AnimationCall::On(topBar.Require(name), [rating = topBar.Require(name)] { rating.Hide(); });
 }
 
 void GameContrastCtrl::Ready(std::vector<int> values) {
@@ -60,14 +61,14 @@ void GameContrastCtrl::Ready(std::vector<int> values) {
 
     for (const char* name : Key_ContrastState) topBar_.Require(name).Hide();
     panel_.Require("Show").Hide();
-    panel_.Require("Shine").Hide();
+    ShineEffectVisible(false);
     Visible(true);
 }
 
 void GameContrastCtrl::ShowNewContrast() {
     if (contrastIdx_ >= contrastValues_.size()) return;
     const int value = contrastValues_[contrastIdx_];
-    panel_.Require("Show").Show();
+    PlayShowEffect();
     GameContrastItem& ball = balls_.Take(panel_.Require("Parent"));
     ball.SetValue(value);
     ball.SetScale(0);
@@ -81,14 +82,15 @@ void GameContrastCtrl::ShowNewContrast() {
 void GameContrastCtrl::Arrived(GameContrastItem& ball) {
     contrastTimeLeft_ = usingContrastTime_;
     panel_.Require("Show").Hide();
-    panel_.Require("Shine").Show();
+    ShineEffectVisible(true);
     showItems_.push_back(&ball);
     ShowTip();
     if (!NoviceGuideUICtrl::InGuide()) return RunCountdown(true, 1);
 
     using enum NoviceGuideType;
     NoviceGuideUICtrl& guide = NoviceGuideUICtrl::Instance();
-    if (contrastIdx_ >= 2) return RunCountdown(guide.GuidingType() != GoldenBallBtn && guide.GuidingType() != WildBallBtn, 1);
+    if (contrastIdx_ >= 2)
+        return RunCountdown(guide.GuidingType() != GoldenBallBtn && guide.GuidingType() != WildBallBtn, 1);
     RunCountdown(false, 0);
     guide.Show(contrastIdx_ == 0 ? FirstContrast : SecondContrast);
 }
@@ -101,8 +103,10 @@ void GameContrastCtrl::RunCountdown(bool running, float fill) {
 void GameContrastCtrl::Update(float deltaTime) {
     if (!isDowning_) return;
     contrastTimeLeft_ -= deltaTime;
-    if (contrastTimeLeft_ <= 0) NextContrast();
-    else progressImg_->SetFillAmount(contrastTimeLeft_ / usingContrastTime_);
+    if (contrastTimeLeft_ <= 0)
+        NextContrast();
+    else
+        progressImg_->SetFillAmount(contrastTimeLeft_ / usingContrastTime_);
 }
 
 void GameContrastCtrl::NextContrast() {
@@ -125,7 +129,7 @@ void GameContrastCtrl::NextContrast() {
             }));
         }
     }
-    panel_.Require("Shine").Hide();
+    ShineEffectVisible(false);
     StartDisappearCall();
 }
 
@@ -150,11 +154,11 @@ void GameContrastCtrl::ToolContrastRight(float percent) const {
 }
 
 void GameContrastCtrl::PlayBingoState() const {
-    ShowRating(BingoStateIdx);
+    topBar_.Require(Key_ContrastState[BingoStateIdx]).Show();
 }
 
 void GameContrastCtrl::ShowRating(int index) const {
-    // They share one place, and two words on top of each other read as neither.
+    // The five ratings of a daub share one place, and two words on top of each other read as neither.
     for (int i = 0; i < BingoStateIdx; ++i)
         if (i != index) topBar_.Require(Key_ContrastState[i]).Hide();
     topBar_.Require(Key_ContrastState[index]).Show();

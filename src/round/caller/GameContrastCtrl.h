@@ -16,7 +16,10 @@ public:
     void Ready(std::vector<int> values);
     /// Starts the next call; the round does so once. When the order has run out, calling stops.
     void ShowNewContrast();
+    void Start() { ShowNewContrast(); }
     void Update(float deltaTime);
+    void PlayShowEffect() const { panel_.Require("Show").Show(); }
+    void ShineEffectVisible(bool visible) const { panel_.Require("Shine").SetActive(visible); }
     void Visible(bool visible) const { panel_.SetActive(visible); }
 
     /// Whether the number is in the row; if so its rating shows.

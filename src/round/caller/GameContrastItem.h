@@ -18,10 +18,15 @@ public:
         ShowBallFace(ball_, value);
     }
 
+    void SetParent(const engine::Node& parent) const { ball_.SetParent(parent, false); }
     void SetScale(float target) const { ball_.SetScale(target); }
     void SetPos(engine::Vec2 localPos) const { ball_.SetPosition(localPos); }
-    void SetScale(float target, float time, engine::Action callback = {}) const { engine::Tween::Scale(ball_, target, time).Then(std::move(callback)); }
-    void SetPos(engine::Vec2 localPos, float time, engine::Action callback = {}) const { engine::Tween::Move(ball_, localPos, time).Then(std::move(callback)); }
+    void SetScale(float target, float time, engine::Action callback = {}) const {
+        engine::Tween::Scale(ball_, target, time).Then(std::move(callback));
+    }
+    void SetPos(engine::Vec2 localPos, float time, engine::Action callback = {}) const {
+        engine::Tween::Move(ball_, localPos, time).Then(std::move(callback));
+    }
     void Visible(bool visible) const { ball_.SetActive(visible); }
 
 private:

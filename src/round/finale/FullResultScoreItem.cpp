@@ -31,6 +31,10 @@ void FullResultScoreItem::StartShow(std::function<void(int)> call) {
 
 void FullResultScoreItem::ShowCompleted() {
     thisGo_.Get<Animator>()->SetEnabled(false);
+    ScoreAnimation();
+}
+
+void FullResultScoreItem::ScoreAnimation() {
     score_.RollTo(targetScore_);
     ShowScore();
 }

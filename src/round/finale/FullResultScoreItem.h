@@ -14,6 +14,8 @@ public:
     void SetData(int score, int multiple, const engine::Node& badges);
     /// Calls back with the multiplied score once that shows.
     void StartShow(std::function<void(int)> call);
+    /// Starts counting.
+    void ScoreAnimation();
     void Update(float deltaTime);
 
 private:

@@ -47,8 +47,10 @@ void GameScoreMultiple::Ready() {
 void GameScoreMultiple::Update(float deltaTime) {
     if (value_ > 1) {
         enableTimeLeft_ -= deltaTime;
-        if (enableTimeLeft_ > 0) ShowTimeLeft();
-        else SetValue(1);
+        if (enableTimeLeft_ > 0)
+            ShowTimeLeft();
+        else
+            SetValue(1);
     }
     if (charge_.Update(deltaTime)) ShowCharge();
 }
@@ -77,14 +79,18 @@ void GameScoreMultiple::SetValue(int level) {
 }
 
 void GameScoreMultiple::ShowCharge() const {
+    MultipleBtnUIState(!charge_.Full());
+    EnableButton(charge_.Full());
+}
+
+void GameScoreMultiple::MultipleBtnUIState(bool isGray) const {
     const int next = std::min(value_ + 1, Max);
     for (int level = 2; level <= Max; ++level) {
         const Node gray = btnRoot_.Require(std::to_string(level) + "Gray");
-        gray.SetActive(level == next && !charge_.Full());
+        gray.SetActive(level == next && isGray);
         gray.Require<Image>("Progress")->SetFillAmount(charge_.Fill());
-        btnRoot_.Require(std::to_string(level) + "Light").SetActive(level == next && charge_.Full());
+        btnRoot_.Require(std::to_string(level) + "Light").SetActive(level == next && !isGray);
     }
-    EnableButton(charge_.Full());
 }
 
 void GameScoreMultiple::ShowTimeLeft() const {

@@ -22,6 +22,11 @@ public:
     void AddEnableTime();
     int GetValue() const { return value_; }
 
+    /// Shows the next level on the button, as charging or as lit.
+    void MultipleBtnUIState(bool isGray) const;
+    void MultipleBtnGray() const { MultipleBtnUIState(true); }
+    void MultipleBtnLight() const { MultipleBtnUIState(false); }
+
 private:
     void Click();
     void SetValue(int level);
