@@ -107,8 +107,8 @@ void TestNetwork::Treatment::Merge(const Treatment& later) {
             then(body);
         };
     };
-    loseRequest |= later.loseRequest;
-    loseReply |= later.loseReply;
+    loseRequest |= later.loseRequest || (later.lose && later.lose());
+    loseReply |= later.loseReply || (later.lose && later.lose());
     holdRequest |= later.holdRequest;
     holdReply |= later.holdReply;
     chain(rewriteRequest, later.rewriteRequest);

@@ -32,6 +32,8 @@ public:
     void LoseRequests(std::string path, int times = kAlways) { Add(std::move(path), times, {.loseRequest = true}); }
     /// The server acts on them; the game gets a connection error.
     void LoseReplies(std::string path, int times = kAlways) { Add(std::move(path), times, {.loseReply = true}); }
+    /// For each request, `lose` is asked whether it is lost, and again whether its reply is.
+    void LoseAtRandom(std::function<bool()> lose) { Add("", kAlways, {.lose = std::move(lose)}); }
     /// They reach the server only after `Release`.
     void HoldRequests(std::string path, int times = kAlways) { Add(std::move(path), times, {.holdRequest = true}); }
     /// The server acts on them at once; the game hears only after `Release`.
@@ -58,6 +60,7 @@ private:
         bool loseReply = false;
         bool holdRequest = false;
         bool holdReply = false;
+        std::function<bool()> lose;
         Rewrite rewriteRequest;
         Rewrite rewriteReply;
         Server answer;
