@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Application.h"
 #include "endurance/Monkey.h"
 #include "engine/outside/Preferences.h"
 #include "localserver/LocalServer.h"
@@ -17,11 +18,13 @@ protected:
         return value ? std::stol(value) : fallback;
     }
 
-    /// Ends the test at a dead end.
+    /// Ends the test at a dead end. A game that has closed itself, as it does when it is signed out, is started again.
     void Reach(std::string_view path, Where where = Where::current()) {
+        if (monkey.Reach(Driver(where), path)) return;
+        if (engine::Application::Get().Quitting()) Restart(where);
         Drive(
             [&](driver::Driver& driver) {
-                if (!monkey.Reach(driver, path)) throw driver::Failure("No way leads to " + std::string(path));
+                if (!monkey.Reach(driver, path, 100)) throw driver::Failure("No way leads to " + std::string(path));
             },
             where);
     }

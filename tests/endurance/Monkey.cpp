@@ -57,7 +57,9 @@ void Monkey::Fiddle(Driver& driver) {
 bool Monkey::Reach(Driver& driver, std::string_view path, int moves) {
     constexpr double kPauseSeconds = 0.6;
     const auto there = [&] { return Driver::CanTap(Driver::Find(path)); };
-    while (!driver.WaitFor(there, kPauseSeconds)) {
+    // It may only be passing, on a page that slides.
+    const auto stays = [&] { return !driver.WaitFor(std::not_fn(there), kPauseSeconds); };
+    while (!driver.WaitFor(there, kPauseSeconds) || !stays()) {
         if (moves-- == 0) return false;
         std::vector<NodeReport> buttons = Buttons(driver);
         if (std::ranges::any_of(buttons, LeadsOn) && !OneIn(5)) std::erase_if(buttons, std::not_fn(LeadsOn));

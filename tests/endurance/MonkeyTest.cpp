@@ -6,6 +6,10 @@ class MonkeyTest : public EnduranceTest, public testing::WithParamInterface<int>
 protected:
     void Launch() {
         Restart();
+        CountFrames();
+    }
+
+    void CountFrames() {
         Driver().runFrame = [this](host::Game& game) {
             ++frames;
             game.Frame(driver::Driver::kFrameSeconds);
@@ -43,6 +47,7 @@ TEST_P(MonkeyTest, NothingBreaksAndTheLobbyCanAlwaysBeReached) {
         SCOPED_TRACE("From frame " + std::to_string(frames));
         Rampage(frames + kSessionFrames);
         Reach("Hall/MenuBtn");
+        CountFrames();
     }
 }
 
