@@ -74,10 +74,9 @@ TEST_F(RewardsTest, AWinLeadsThroughTheRatingAndTheExperienceToANewLevelAndItsSk
     TapWhenReady("ExpReward/OKBtn");
     EXPECT_EQ(device.openedUrls.size(), 1u);
     UntilGone("ExpReward");
-    Tap("HomelandBtn"); // the level-up is waiting, so this leads nowhere
+    EXPECT_FALSE(CanTap("HomelandBtn") || CanTap("GameItem/DiamondPlay")); // the level-up is waiting
 
     Until("LevelUp/NewSkin");
-    EXPECT_FALSE(Visible("SceneChange"));
     EXPECT_EQ(TextOf("Experience/Level"), "2");
     EXPECT_EQ(TextOf("NewSkin/Name"), "Momopoly");
     TapWhenReady("NewSkin/OKBtn");

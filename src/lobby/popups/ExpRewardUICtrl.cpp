@@ -46,7 +46,13 @@ void ExpRewardUICtrl::ClickClose() {
 
 void ExpRewardUICtrl::Close() {
     panel_.Hide();
-    HallUICtrl::Instance().UpdateExperience([this] { CloseCall(); });
+    // A match entered while the bar fills would get the level-up on top of its card.
+    const Node shield = panel_.Parent().Require("ExpShield");
+    shield.SetActive(bool(CloseCall));
+    HallUICtrl::Instance().UpdateExperience([this, shield] {
+        shield.Hide();
+        CloseCall();
+    });
 }
 
 } // namespace game
