@@ -35,9 +35,12 @@ std::string Damaged(json reply, const json::json_pointer& field, Damage damage) 
     return text.substr(0, text.find(mark));
 }
 
+/// What brings a kind of reply about. From the first start on, each needs the one before.
+enum class Errand { SignIn, Match, FirstStart, Register, Withdraw };
+
 struct Kind {
     const char* path;
-    bool atStart; ///< else it comes in the course of a match
+    Errand errand;
 };
 
 void PrintTo(const Kind& kind, std::ostream* out) {
@@ -62,16 +65,40 @@ protected:
         network.RewriteReplies(GetParam().path, rewrite, 1);
     }
 
-    void SignInAfresh() {
+    void RunErrand(std::size_t way) {
+        const Errand errand = GetParam().errand;
+        if (errand == Errand::Match) {
+            Reach(kPlay);
+            DamageNext(way);
+            EnterAMatch();
+            Wait(1);
+            return Reach(kMenu);
+        }
         Quit();
+        if (errand != Errand::SignIn) options.folder = "device" + std::to_string(way);
         Preferences().Delete("talvyusertoken");
+        DamageNext(way);
         Start();
+        Reach(kMenu);
+        if (errand >= Errand::Register) Register(options.folder + "@example.com");
+        if (errand == Errand::Withdraw) Withdraw();
     }
 
-    void PlayWhateverComes() {
-        EnterAMatch();
-        Wait(1);
-        Reach("Hall/MenuBtn");
+    void Register(const std::string& email) {
+        ReachAndTap(kMenu);
+        TapWhenReady("GameSettings/Register");
+        Fill("AccountRegister/EmailInput", email);
+        Fill("AccountRegister/PasswordInput", "tr0mb0ne-77");
+        TapWhenReady("AccountRegister/RegisterBtn");
+    }
+
+    void Withdraw() {
+        for (const char* button : {"Bottom/Info/Defult", "WithdrawBtn", "Account/SubmitBtn"}) ReachAndTap(button);
+        Wait(2);
+        if (!Visible("Pop/Withdraw")) return; // refused for its location
+        Fill("Withdraw/AccountInput", "pay@example.com");
+        Fill("Withdraw/CashInput", "2");
+        TapWhenReady("Withdraw/Next");
     }
 
     void LookAtEveryPage() {
@@ -93,12 +120,7 @@ TEST_P(DamagedReplies, TheGameSaysSoOrGoesOn) {
     WinAMatch(); // so that the lists have a row
     for (std::size_t way = 0; way < ways && !HasFailure(); way += Setting("KESTROVA_DAMAGE_STRIDE", 23)) {
         trace.reset();
-        if (!GetParam().atStart) Reach(kPlay);
-        DamageNext(way);
-        if (GetParam().atStart)
-            SignInAfresh();
-        else
-            PlayWhateverComes();
+        RunErrand(way);
         LookAtEveryPage();
         ASSERT_GT(ways, 1u) << "No such reply came";
         network.Release();
@@ -106,8 +128,11 @@ TEST_P(DamagedReplies, TheGameSaysSoOrGoesOn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, DamagedReplies,
-                         testing::Values(Kind{"login", true}, Kind{"userGameData", true}, Kind{"baseData", true},
-                                         Kind{"pkList", true}, Kind{"cashList", true}, Kind{"pkDataV3", false},
-                                         Kind{"pkResultV3", false}, Kind{"reward/report", false},
-                                         Kind{"userDataReport", false}));
+const Kind kKinds[] = {
+    {"login", Errand::SignIn}, {"userGameData", Errand::SignIn}, {"baseData", Errand::SignIn},
+    {"pkList", Errand::SignIn}, {"cashList", Errand::SignIn}, {"pkDataV3", Errand::Match},
+    {"pkResultV3", Errand::Match}, {"reward/report", Errand::Match}, {"userDataReport", Errand::Match},
+    {"upload", Errand::FirstStart}, {"modify", Errand::FirstStart}, {"register", Errand::Register},
+    {"withdrawPayCheck", Errand::Withdraw}, {"withdrawal", Errand::Withdraw},
+};
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedReplies, testing::ValuesIn(kKinds));

@@ -12,6 +12,7 @@
 class EnduranceTest : public MatchFixture {
 protected:
     static constexpr auto kPlay = "GameItem/DiamondPlay";
+    static constexpr auto kMenu = "Hall/MenuBtn";
 
     static long Setting(const char* name, long fallback) {
         const char* value = std::getenv(name);

@@ -46,7 +46,7 @@ TEST_P(MonkeyTest, NothingBreaksAndTheLobbyCanAlwaysBeReached) {
     while (frames < Setting("KESTROVA_MONKEY_FRAMES", 25000) && !HasFailure()) {
         SCOPED_TRACE("From frame " + std::to_string(frames));
         Rampage(frames + kSessionFrames);
-        Reach("Hall/MenuBtn");
+        Reach(kMenu);
         CountFrames();
     }
 }
