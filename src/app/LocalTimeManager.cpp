@@ -74,8 +74,8 @@ std::string TodayString() {
 
 std::vector<std::string> GetNextSevenDay() {
     const UtcTime now = Now();
-    std::vector<std::string> keys;
-    for (int i = 0; i < 7; ++i) keys.push_back(DayString(now + days(i)));
+    std::vector<std::string> keys(7);
+    for (int i = 0; i < std::ssize(keys); ++i) keys[i] = DayString(now + days(i));
     return keys;
 }
 

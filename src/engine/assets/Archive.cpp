@@ -30,7 +30,7 @@ struct Tail {
 
     /// PhysFS owns the answer, and frees it through its `destroy`.
     static PHYSFS_Io* Open(const std::filesystem::path& path, PHYSFS_sint64 offset, PHYSFS_sint64 length) {
-        auto tail = std::make_unique<Tail>(path, offset, length);
+        auto tail = std::make_unique<Tail>(Tail{path, offset, length});
         if (!tail->file.seekg(offset)) return nullptr;
         tail->io = {
             .opaque = tail.get(),

@@ -36,7 +36,8 @@ std::optional<Fixed> ReadAmount(std::string_view typed) {
     const auto [stop, error] = std::from_chars(text.data(), end, dollars);
     constexpr long double kTooMuch = 1e8L; // keeps the rounding in range
     if (error != std::errc{} || stop != end || !(dollars > 0 && dollars < kTooMuch)) return std::nullopt;
-    return std::llround(dollars * (kDollar / kFeeShareDivisor)) * kFeeShareDivisor;
+    constexpr Fixed kStepsInADollar = kDollar / kFeeShareDivisor;
+    return std::llround(dollars * kStepsInADollar) * kFeeShareDivisor;
 }
 
 Fixed GetProgressFee(Fixed target) {

@@ -78,9 +78,10 @@ game::MSGBingoResultData Match::AsResult(const Viewer& viewer) const {
     if (finished == offer.playerCount)
         for (const game::MSGReward& prize : offer.rewardDatas) players.at(prize.rank - 1).rewards = prize.rewards;
 
+    const auto listed = static_cast<int>(players.size());
     const Time time = score ? scoredAt : startedAt;
     return {.pkPlayerCount = offer.playerCount,
-            .nowPKListCount = static_cast<int>(players.size()),
+            .nowPKListCount = listed,
             .nowCompletedPKCount = finished,
             .resultId = std::to_string(kFirstResultId + id),
             .pkId = offerId,
