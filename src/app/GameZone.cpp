@@ -9,7 +9,9 @@
 #include "engine/outside/Settings.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
+#include "lobby/daily/ChallengeManager.h"
 #include "lobby/popups/AppScoreUICtrl.h"
+#include "lobby/store/OfferUICtrl.h"
 #include "player/DataManager.h"
 #include "player/UserInfo.h"
 #include "server/TalvyGameCode.h"
@@ -73,8 +75,13 @@ bool GameZone::RatingDue() const {
 
 void GameZone::AssetsNotEnough() const {
     if (!InAppPurchase()) return;
-    // PENDING(offer pop-ups): serverConfig.assetsNotEnoughPop ("Store_starterPacker", "Store_specialOffer",
-    // "Store_lastChanceOffer", "Store_timeSpecialOffer") opens that offer: ActiveClick, first showing, no callback
+    const auto offerIf = [this](std::string_view key, auto& offer) {
+        if (serverConfig.assetsNotEnoughPop == key) offer.Show(UIOpenType::ActiveClick, true, {});
+    };
+    offerIf("Store_starterPacker", StarterPackerUICtrl::Instance());
+    offerIf("Store_specialOffer", SpecialOfferUICtrl::Instance());
+    offerIf("Store_lastChanceOffer", LastChanceOfferUICtrl::Instance());
+    offerIf("Store_timeSpecialOffer", TimeSpecialOfferUICtrl::Instance());
 }
 
 int GameZone::GetChallengeReward() const {
@@ -122,8 +129,7 @@ bool GameZone::UserRemoveAd() {
 void GameZone::AllGameRoundAdd() {
     AllGameRound = SaturatingSum(AllGameRound, 1);
     DataManager::Instance().SetAllGameRound(AllGameRound);
-    // PENDING(ChallengeManager): the next line only if (!ChallengeManager::Instance().PlayGames())
-    DataManager::Instance().SaveData();
+    if (!ChallengeManager::Instance().PlayGames()) DataManager::Instance().SaveData();
     LogEvent("GameRound", std::to_string(AllGameRound));
 }
 

@@ -5,6 +5,8 @@
 #include "engine/animation/Tween.h"
 #include "engine/input/Input.h"
 #include "lobby/account/HallAccountUICtrl.h"
+#include "lobby/daily/DailyVipStoreUICtrl.h"
+#include "lobby/daily/HallChallengeUICtrl.h"
 #include "lobby/frame/HallAdaption.h"
 #include "lobby/frame/HallCmnUICtrl.h"
 #include "lobby/games/HallGameDetailUICtrl.h"
@@ -13,6 +15,8 @@
 #include "lobby/popups/CashFlyUICtrl.h"
 #include "lobby/popups/DiamondFlyUICtrl.h"
 #include "lobby/skins/HallSkinUICtrl.h"
+#include "lobby/store/HallStoreUICtrl.h"
+#include "lobby/store/OfferUICtrl.h"
 #include "round/GameManager.h"
 #include "round/records/GameRecordDataManager.h"
 #include "round/records/HallRecordUICtrl.h"
@@ -38,7 +42,7 @@ struct HallUICtrl::Controllers {
     HallRecordUICtrl record;
 
     HallGameUICtrl game;
-    // PENDING(HallStoreUICtrl): HallStoreUICtrl store;
+    HallStoreUICtrl store;
 
     HallAccountUICtrl account;
 };
@@ -62,21 +66,25 @@ void HallUICtrl::PagesInit() {
     ctrls_->record.Init(view_.Require("Result"), resultTip_);
 
     ctrls_->game.Init(view_.Require("Game"));
-    // PENDING(HallStoreUICtrl): ctrls_->store.Init(view_.Require("Store"), storeTip_);
+    ctrls_->store.Init(view_.Require("Store"), storeTip_);
 
     ctrls_->account.Init(view_.Require("Account"));
 }
 
 void HallUICtrl::PopUpsInit() const {
     const Node middle = hallUI_.Require("Common/Middle");
-    // PENDING(HallChallengeUICtrl): HallChallengeUICtrl::Instance().Init(middle.Require("Challenge"));
+    HallChallengeUICtrl::Instance().Init(middle.Require("Challenge"));
     DiamondFlyUICtrl::Instance().SetMask(middle.Require("Mask"));
     CashFlyUICtrl::Instance().SetMask(middle.Require("Mask"));
 
     const Node pop = hallUI_.Require("Pop");
     HallGameDetailUICtrl::Instance().Init(pop.Require("GameDetail"));
     HallGameHelpUICtrl::Instance().Init(pop.Require("GameHelp"));
-    // PENDING(SpecialOfferUICtrl): Init SpecialOffer, LastChanceOffer, TimeSpecialOffer, StarterPacker, DailyVipStore
+    SpecialOfferUICtrl::Instance().Init(pop.Require("SpecialOffer"));
+    LastChanceOfferUICtrl::Instance().Init(pop.Require("LastChanceOffer"));
+    TimeSpecialOfferUICtrl::Instance().Init(pop.Require("TimeSpecialOffer"));
+    StarterPackerUICtrl::Instance().Init(pop.Require("StarterPacker"));
+    DailyVipStoreUICtrl::Instance().Init(pop.Require("DailyVipStore"));
 }
 
 void HallUICtrl::Start(bool isReLogin) {
@@ -86,7 +94,7 @@ void HallUICtrl::Start(bool isReLogin) {
     ctrls_->record.Start();
 
     ctrls_->game.Start();
-    // PENDING(HallStoreUICtrl): ctrls_->store.Start();
+    ctrls_->store.Start();
 
     ctrls_->account.Start();
     if (isReLogin) ctrls_->frame.ForceToGameView();
@@ -186,15 +194,15 @@ void HallUICtrl::UpdateGameDayTime(const std::string& timeString) {
 }
 
 void HallUICtrl::StoreDiamondUpdate() {
-    // PENDING(HallStoreUICtrl): if (hallUI_) the store page's diamond tile: UpdateUI();
+    if (hallUI_) ctrls_->store.DiamondUpdateUI();
 }
 
 void HallUICtrl::StoreDailyUpdateUI() {
-    // PENDING(HallStoreUICtrl): if (hallUI_) the store page's daily-reward tile: UpdateUI();
+    if (hallUI_) ctrls_->store.DailyUpdateUI();
 }
 
-void HallUICtrl::StoreDailyUpdateTime([[maybe_unused]] const std::string& timeString) {
-    // PENDING(HallStoreUICtrl): if (hallUI_) ctrls_->store.DailyUpdateTime(timeString);
+void HallUICtrl::StoreDailyUpdateTime(const std::string& timeString) {
+    if (hallUI_) ctrls_->store.DailyUpdateTime(timeString);
 }
 
 void HallUICtrl::UpdateAccountUI() {

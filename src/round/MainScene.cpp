@@ -14,6 +14,12 @@
 #include "lobby/account/AccountSignUICtrl.h"
 #include "lobby/account/ProfileEditorUICtrl.h"
 #include "lobby/account/WithdrawUICtrl.h"
+#include "lobby/daily/DailySignDataManager.h"
+#include "lobby/daily/DailySignUICtrl.h"
+#include "lobby/daily/DailyVipStoreDataManager.h"
+#include "lobby/daily/GameDayManager.h"
+#include "lobby/daily/OfflineTimeManager.h"
+#include "lobby/daily/WelcomeBackUICtrl.h"
 #include "lobby/popups/AppScoreUICtrl.h"
 #include "lobby/popups/AssetsRewardGetUICtrl.h"
 #include "lobby/popups/CashFlyUICtrl.h"
@@ -23,6 +29,7 @@
 #include "lobby/settings/FQAUICtrl.h"
 #include "lobby/settings/GameSettingsUICtrl.h"
 #include "lobby/settings/HowPlayUICtrl.h"
+#include "lobby/store/GameAutoPopModule.h"
 #include "lobby/tutorial/NoviceGuideUICtrl.h"
 #include "player/DataManager.h"
 #include "round/finale/FullHouseUICtrl.h"
@@ -51,8 +58,7 @@ void TabletTablet(const Node& uiRoot) {
          {"Game", "UI/FullHouse", "UI/SkinHowPlay/Content", "UI/RoundOver", "UI/RoundScores/Middle", "Pop/HowToPlay/0",
           "Pop/HowToPlay/1", "Pop/HowToPlay/2", "Pop/HowToPlay/3", "Pop/HowToPlay/4", "Pop/HowToPlay/5",
           "Pop/Matching/Middle", "Pop/DailySign/Content", "UI/GoldenBall", "UI/FullResult", "Pop/NoviceGuide"}) {
-        // PENDING(DailySignUICtrl): Require, once every panel is there
-        const Node panel = uiRoot.Find(path);
+        const Node panel = uiRoot.Require(path);
         panel.SetSizeDelta({0, kReferenceHeight - height});
         panel.SetScale(height / kReferenceHeight);
     }
@@ -61,12 +67,13 @@ void TabletTablet(const Node& uiRoot) {
 }
 
 void PopUIInit(const Node& pop) {
+    GameAutoPopModule::Instance().Abandon();
     MatchingUICtrl::Instance().Init(pop.Require("Matching"));
 
     ExpRewardUICtrl::Instance().Init(pop.Require("ExpReward"));
     LevelUpUICtrl::Instance().Init(pop.Require("LevelUp"));
 
-    // PENDING(WelcomeBackUICtrl): WelcomeBack
+    WelcomeBackUICtrl::Instance().Init(pop.Require("WelcomeBack"));
 
     AccountSignUICtrl::Instance().Init(pop.Require("AccountSign"));
     AccountRegisterUICtrl::Instance().Init(pop.Require("AccountRegister"));
@@ -76,7 +83,7 @@ void PopUIInit(const Node& pop) {
     ProfileEditorUICtrl::Instance().Init(pop.Require("ProfileEditor"));
     HowPlayUICtrl::Instance().Init(pop.Require("HowToPlay"));
 
-    // PENDING(DailySignUICtrl): DailySign
+    DailySignUICtrl::Instance().Init(pop.Require("DailySign"));
 
     FQAUICtrl::Instance().Init(pop.Require("FQAAndroid"));
 
@@ -137,7 +144,10 @@ void GameStart(bool isReLogin) {
     zone.AllGameRound = DataManager::Instance().AllGameRound();
     zone.Gameing = false;
 
-    // PENDING(GameDayManager): Init DailySignDataManager, DailyVipStoreDataManager, OfflineTimeManager, GameDayManager
+    DailySignDataManager::Instance().Init();
+    DailyVipStoreDataManager::Instance().Init();
+    OfflineTimeManager::Instance().Init();
+    GameDayManager::Instance().Init();
 
     HallUICtrl::Instance().Start(isReLogin);
 
@@ -146,8 +156,8 @@ void GameStart(bool isReLogin) {
     SetServerHooks();
 
     if (NoviceGuideUICtrl::InGuide()) return NoviceGuideUICtrl::Instance().Show(NoviceGuideType::MatchGuide);
-    // PENDING(GameAutoPopModule): Init, then loginItem.StartLauncher with the next line as its completion
-    SoundManager::GetInstance().PlayHallBGM();
+    GameAutoPopModule::Instance().Init();
+    GameAutoPopModule::Instance().LoginPopLauncher([] { SoundManager::GetInstance().PlayHallBGM(); });
 }
 
 } // namespace game::MainScene

@@ -1,6 +1,9 @@
 #include "support/PlayerTest.h"
 
 #include "driver/RoundPlayer.h"
+#include "lobby/daily/DailySignUICtrl.h"
+#include "lobby/daily/WelcomeBackUICtrl.h"
+#include "lobby/store/GameAutoPopModule.h"
 #include "localserver/LocalServer.h"
 #include "player/DataManager.h"
 #include "server/records/Json.h"
@@ -40,7 +43,15 @@ void PlayerTest::StartInLobby(Where where) {
 }
 
 void PlayerTest::ClosePopups(Where where) {
-    // PENDING(GameAutoPopModule): tap through the pop-up sequence until the lobby is quiet
+    while (game::GameAutoPopModule::Instance().loginItem.IsPoping()) {
+        // These two have no way out but their reward.
+        if (Visible("DailySign", where))
+            game::DailySignUICtrl::Instance().Close();
+        else if (Visible("WelcomeBack", where))
+            game::WelcomeBackUICtrl::Instance().ClickClose();
+        else
+            TapWhenReady("Hall/Pop/CloseBtn", 30, where);
+    }
     Wait(0.5, where);
 }
 

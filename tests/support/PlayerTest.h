@@ -20,6 +20,7 @@ public:
     void StartInMainScene(Where where = Where::current());
     /// The same, and then closes the pop-ups.
     void StartInLobby(Where where = Where::current());
+    /// Those that come after sign-in; it claims none of their rewards.
     void ClosePopups(Where where = Where::current());
 
     /// Taps what each page of the tutorial points at, up to the last page, whose button is left to the caller.

@@ -20,8 +20,8 @@ namespace {
 constexpr int kFramesToAGlimpse = 45;
 constexpr std::string_view kHome = "Common/Top/MenuBtn";
 /// The buttons that lead towards the lobby; the first within reach is taken.
-constexpr std::string_view kWayHome[] = {"SubmitBtn", "RoundCollectBtn", "RoundCloseBtn",    "LobbyBtn",
-                                         "CloseBtn",  "ClaimBtn",        "AppScore/GrayBtn", "OKBtn"};
+constexpr std::string_view kWayHome[] = {"SubmitBtn", "RoundCollectBtn",  "RoundCloseBtn", "LobbyBtn",     "CloseBtn",
+                                         "ClaimBtn",  "AppScore/GrayBtn", "OKBtn",         "DailySign/Btn"};
 
 template<class Interface, class Real, class StandIn>
 std::unique_ptr<Interface> Choose(bool real) {

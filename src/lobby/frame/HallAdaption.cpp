@@ -24,10 +24,9 @@ void MoveEdges(const Node& node, float top, float bottom) {
 void InsetBars(const Node& hall, float top, float bottom) {
     hall.Require("Common/Top").MoveBy({0, top});
     hall.Require("Common/Bottom").MoveBy({0, bottom});
-    // PENDING(HallChallengeUICtrl): Require in place of the three Finds, once every page is there
-    MoveEdges(hall.Find("Common/Middle/Challenge/Bg"), top, 0);
+    MoveEdges(hall.Require("Common/Middle/Challenge/Bg"), top, 0);
     for (const char* area : {"View/Skin/View", "View/Result/View", "View/Store/View", "View/Account/View"})
-        MoveEdges(hall.Find(area), top, bottom);
+        MoveEdges(hall.Require(area), top, bottom);
     hall.Require("View/Result/Bottom").MoveBy({0, bottom});
     FQAUICtrl::Instance().Adaption(top);
 }

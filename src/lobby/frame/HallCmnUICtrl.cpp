@@ -12,6 +12,7 @@
 #include "lobby/popups/CashFlyUICtrl.h"
 #include "lobby/popups/DiamondFlyUICtrl.h"
 #include "lobby/settings/GameSettingsUICtrl.h"
+#include "lobby/store/OfferUICtrl.h"
 #include "player/UserInfo.h"
 
 namespace game {
@@ -119,7 +120,7 @@ void HallCmnUICtrl::SwitchView(TabType type) {
 
 void HallCmnUICtrl::PopTimeSpecialOffer() {
     if (!GameZone::Instance().InAppPurchase()) return;
-    // PENDING(TimeSpecialOfferUICtrl): TimeSpecialOfferUICtrl::Instance().Show(UIOpenType::ActiveClick, true, {});
+    TimeSpecialOfferUICtrl::Instance().Show(UIOpenType::ActiveClick, true, {});
 }
 
 void HallCmnUICtrl::ClickCashAdd() {

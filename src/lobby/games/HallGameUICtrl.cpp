@@ -7,9 +7,12 @@
 #include "app/text/NumberExpand.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "lobby/daily/DailyVipStoreDataManager.h"
+#include "lobby/daily/HallChallengeUICtrl.h"
 #include "lobby/popups/CashFlyUICtrl.h"
 #include "lobby/popups/DiamondFlyUICtrl.h"
 #include "lobby/popups/ExpRewardUICtrl.h"
+#include "lobby/store/OfferUICtrl.h"
 #include "player/DataManager.h"
 #include "player/GameDataListMananger.h"
 #include "round/skins/BingoSkinManager.h"
@@ -27,28 +30,27 @@ constexpr int kLimitedOffers = 3;
 
 void ClickChallenge() {
     SoundManager::Instance().PlayUIBtnClick();
-    // PENDING(HallChallengeUICtrl): HallChallengeUICtrl::Instance().Show();
+    HallChallengeUICtrl::Instance().Show();
 }
 
 void ClickSpecialOffer() {
     SoundManager::Instance().PlayUIBtnClick();
-    // PENDING(SpecialOfferUICtrl): SpecialOfferUICtrl::Instance().Show(UIOpenType::ActiveClick, true, {});
+    SpecialOfferUICtrl::Instance().Show(UIOpenType::ActiveClick, true, {});
 }
 
 void ClickLastChanceOffer() {
     SoundManager::Instance().PlayUIBtnClick();
-    // PENDING(LastChanceOfferUICtrl): LastChanceOfferUICtrl::Instance().Show(UIOpenType::ActiveClick, true, {});
+    LastChanceOfferUICtrl::Instance().Show(UIOpenType::ActiveClick, true, {});
 }
 
 void ClickStarterPack() {
     SoundManager::Instance().PlayUIBtnClick();
-    // PENDING(StarterPackerUICtrl): StarterPackerUICtrl::Instance().Show(UIOpenType::ActiveClick, true, {});
+    StarterPackerUICtrl::Instance().Show(UIOpenType::ActiveClick, true, {});
 }
 
 void ClickDailyVipSale() {
     SoundManager::Instance().PlayUIBtnClick();
-    // PENDING(DailyVipStoreDataManager): DailyVipStoreDataManager::Instance().ClickOpenUI(UIOpenType::ActiveClick,
-    // true, {});
+    DailyVipStoreDataManager::Instance().ClickOpenUI(UIOpenType::ActiveClick, true, {});
 }
 
 void ClickHomeland() {
@@ -115,8 +117,7 @@ void HallGameUICtrl::UpdateGamesListIcon() const {
 }
 
 void HallGameUICtrl::UpdateChallenge() const {
-    // PENDING(ChallengeManager): done = ChallengeManager::Instance().GetTotalPercent();
-    const float done = 0;
+    const float done = ChallengeManager::Instance().GetTotalPercent();
     page_.Require<Image>("Content/Challenge/Progress")->SetFillAmount(done);
     page_.Require<Text>("Content/Challenge/Value")->SetText(NumberExpand::ToPercent(done));
 }

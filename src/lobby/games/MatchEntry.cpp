@@ -4,6 +4,7 @@
 #include "app/dialogs/TipCmnUICtrl.h"
 #include "app/dialogs/TipLoadingUICtrl.h"
 #include "lobby/HallUICtrl.h"
+#include "lobby/daily/ChallengeManager.h"
 #include "lobby/games/OfferTerms.h"
 #include "player/CashRecordManager.h"
 #include "player/UserInfo.h"
@@ -34,7 +35,7 @@ void Request(const MSGGameData& offer, const std::string& note, bool closeLoadin
 }
 
 void RecordPayment(UserInfo::CashParts cash) {
-    // PENDING(ChallengeManager): ChallengeManager::Instance().SpendEntryFeeCash(cash.cashTCost + cash.cashFCost);
+    ChallengeManager::Instance().SpendEntryFeeCash(cash.cashTCost + cash.cashFCost);
     for (const int cents : {cash.cashTCost, cash.cashFCost})
         if (cents > 0) CashRecordManager::Instance().AddEntryFessRecord(cents);
     HallUICtrl::Instance().UpdateAssets();

@@ -3,8 +3,7 @@
 #include "app/sound/SoundManager.h"
 #include "app/text/NumberExpand.h"
 #include "engine/ui/Button.h"
-#include "lobby/popups/CashFlyUICtrl.h"
-#include "lobby/popups/DiamondFlyUICtrl.h"
+#include "lobby/popups/FlyRewards.h"
 
 namespace game {
 
@@ -15,13 +14,6 @@ namespace {
 constexpr float One_PosY = -54;
 constexpr float Two_0_PosY = 75;
 constexpr float Two_1_PosY = -180;
-
-void FlyIfAny(RewardFly& fly, int amount, Action then) {
-    if (amount > 0)
-        fly.Show(amount, std::move(then));
-    else if (then)
-        then();
-}
 
 } // namespace
 
@@ -54,10 +46,7 @@ void AssetsRewardGetUICtrl::Show(int cashValue, int diamondValue, Action call) {
 void AssetsRewardGetUICtrl::ClickOK() {
     SoundManager::Instance().PlayUIBtnClick();
     popup_.Hide();
-    // By value: the pop-up may be shown again while the cash is still flying.
-    FlyIfAny(CashFlyUICtrl::Instance(), cashGet_, [diamonds = diamondGet_, call = std::exchange(closeCall_, nullptr)] {
-        FlyIfAny(DiamondFlyUICtrl::Instance(), diamonds, call);
-    });
+    FlyRewards(cashGet_, diamondGet_, std::exchange(closeCall_, nullptr));
 }
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "app/dialogs/TipCmnUICtrl.h"
 #include "app/sound/SoundManager.h"
 #include "lobby/HallUICtrl.h"
+#include "lobby/daily/ChallengeManager.h"
 #include "player/CashRecordManager.h"
 #include "player/DataManager.h"
 #include "player/UserInfo.h"
@@ -168,11 +169,11 @@ void GameRecordDataManager::BackToLobby() {
     GetServerData(false, RecordReUI);
 }
 
-void GameRecordDataManager::CountChallenge1st(const std::string& seqId, [[maybe_unused]] bool dataSave) {
+void GameRecordDataManager::CountChallenge1st(const std::string& seqId, bool dataSave) {
     if (!usedChallenge1stSeqIds_.Add(seqId)) return;
     // The mark and the count are both in the save from here on, so that they go up together.
     DataManager::Instance().SetRecordUseChallenge1stSeqIds(usedChallenge1stSeqIds_.Json());
-    // PENDING(ChallengeManager): ChallengeManager::Instance().UserWin1st(dataSave);
+    ChallengeManager::Instance().UserWin1st(dataSave);
 }
 
 bool GameRecordDataManager::SeeDetailSeqIdsAdd(const std::string& seqId) {

@@ -5,6 +5,7 @@
 #include "app/LocalTimeManager.h"
 #include "app/text/NumberExpand.h"
 #include "app/util/Debuger.h"
+#include "lobby/daily/ChallengeManager.h"
 #include "round/match/MatchPlayers.h"
 #include "round/match/RoundScoresUICtrl.h"
 #include "round/records/ResultDataManager.h"
@@ -28,7 +29,7 @@ bool IsClaimable(const GameResultData& match) {
 void CountChallenge1st(GameResultData& match) {
     if (match.challengeTask || match.gameTime != LocalTimeManager::TodayString()) return;
     match.challengeTask = true;
-    // PENDING(ChallengeManager): ChallengeManager::Instance().UserWin1st(true);
+    ChallengeManager::Instance().UserWin1st(true);
     ResultDataManager::Instance().SaveCurData();
 }
 

@@ -1,6 +1,7 @@
 #include "server/requests/BaseDataRequest.h"
 
 #include "app/GameZone.h"
+#include "lobby/store/AnalysisCatalogs.h"
 #include "player/GameDataListMananger.h"
 #include "player/UserInfo.h"
 #include "server/Session.h"
@@ -25,7 +26,7 @@ std::optional<MSGBaseData> ReadBaseData(const std::string& text, bool gameInit) 
 }
 
 void Apply(const MSGBaseData& data) {
-    // PENDING(AnalysisCatalogs): AnalysisCatalogs::Instance().Init(*data.advancedGameData);
+    AnalysisCatalogs::Instance().Init(*data.advancedGameData);
     GameZone::Instance().SetServerConfig(*data.conf);
     UserInfo::Instance().SetSelfData(data.assets, data.baseUserData);
     GameDataListMananger::Instance().Init(data.advancedGameData->msg_game_datas);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Process.h"
+#include "lobby/store/GameAutoPopItem.h"
+
+namespace game {
+
+/// The pop-ups that come by themselves, one after another: offers, the VIP pass, the daily reward and the gift for
+/// coming back. One with nothing to show passes at once.
+class GameAutoPopModule : public engine::Singleton<GameAutoPopModule> {
+public:
+    static constexpr int Type_Login = 0;
+    static constexpr int Type_OutOfAssets = 10;
+
+    /// Chooses the sequences; only the first call counts.
+    void Init();
+    void LoginPopLauncher(engine::Action completedCall) { loginItem.StartLauncher(std::move(completedCall)); }
+    void OutOfAssetsPopLauncher(engine::Action completedCall) {
+        outOfAssetsItem.StartLauncher(std::move(completedCall));
+    }
+    /// For a new scene: the pop-up that a run was waiting for has gone with the old one.
+    void Abandon();
+
+    void Launcher(int itemType, AutoPopType popType, bool isFirst);
+    void LauncherEnd(int itemType, AutoPopResultType endType);
+    void BuyCloseCall(int itemType, bool userBuy);
+
+    GameAutoPopItem loginItem;
+    GameAutoPopItem outOfAssetsItem;
+
+private:
+    bool isLogin_ = true;
+};
+
+} // namespace game
