@@ -18,10 +18,10 @@ using driver::RoundPlayer;
 namespace {
 
 constexpr int kFramesToAGlimpse = 45;
-constexpr std::string_view kHome = "Common/Top/MenuBtn";
 /// The buttons that lead towards the lobby; the first within reach is taken.
-constexpr std::string_view kWayHome[] = {"SubmitBtn", "RoundCollectBtn",  "RoundCloseBtn", "LobbyBtn",     "CloseBtn",
-                                         "ClaimBtn",  "AppScore/GrayBtn", "OKBtn",         "DailySign/Btn"};
+constexpr std::string_view kWayHome[] = {"SubmitBtn",       "RoundCollectBtn", "RoundCloseBtn", "LobbyBtn",
+                                         "CloseBtn",        "ClaimBtn",        "DailySign/Btn", "OKBtn",
+                                         "AppScore/Gray/3", "DailySign/Btn"};
 
 template<class Interface, class Real, class StandIn>
 std::unique_ptr<Interface> Choose(bool real) {
@@ -38,6 +38,19 @@ driver::HeadlessDevice DeviceOf(const host::Host& host) {
     driver::HeadlessDevice device;
     device.facts = platform::MachineFacts(host.folder.DeviceId());
     return device;
+}
+
+/// While a reward flies, the top bar is in reach and the pages are not.
+bool LobbyIsClear() {
+    return Driver::CanTap(Driver::Find("Common/Top/MenuBtn")) &&
+           !Driver::Find("Hall").Find("Common/Middle/Mask").IsVisible();
+}
+
+std::string ButtonsOf(const Driver& driver) {
+    std::string paths;
+    for (const driver::NodeReport& node : driver.Tree({}))
+        if (node.button) paths += ' ' + node.path;
+    return paths;
 }
 
 engine::Node NextButtonHome() {
@@ -62,10 +75,10 @@ void Sitting::ReachLobby() {
     constexpr int kMostLooks = 240;
     constexpr int kClearLooks = 6;
     for (int look = 0, clear = 0; clear < kClearLooks; ++look) {
-        if (look == kMostLooks) throw driver::Failure("the lobby can't be reached");
+        if (look == kMostLooks) throw driver::Failure("the lobby can't be reached; within reach:" + ButtonsOf(driver_));
         driver_.Wait(0.5);
         const engine::Node button = NextButtonHome();
-        clear = !button && Driver::CanTap(Driver::Find(kHome)) ? clear + 1 : 0;
+        clear = !button && LobbyIsClear() ? clear + 1 : 0;
         if (button) driver_.Tap(button);
     }
 }
