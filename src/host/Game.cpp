@@ -11,7 +11,8 @@ namespace host {
 /// Whatever the game may use while it quits comes before the engine.
 struct Game::Parts {
     Parts(Host& host, const Machine& machine)
-        : services(host.settings), engine({host.settings, host.clock, machine.http, host.preferences, machine.credentials, machine.device,
+        : services(host.settings),
+          engine({host.settings, host.clock, machine.http, host.preferences, machine.credentials, machine.device,
                   machine.bridge, machine.audio, host.images, host.fonts, machine.renderer, host.seed}) {}
 
     platform::DesktopServices services;

@@ -79,7 +79,8 @@ void CashRecordManager::AddPayment(const std::string& from, int cents) {
 }
 
 void CashRecordManager::AddRow(const std::string& from, char sign, int cents) {
-    recordData_.insert(recordData_.begin(), {from, LocalTimeManager::GetYearToSecond(), sign + NumberExpand::ToCash(cents, true)});
+    recordData_.insert(recordData_.begin(),
+                       {from, LocalTimeManager::GetYearToSecond(), sign + NumberExpand::ToCash(cents, true)});
     if (recordData_.size() > MAX) recordData_.pop_back();
 }
 

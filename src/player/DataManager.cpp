@@ -21,8 +21,10 @@ struct ReturnDay {
 
 constexpr ReturnDay kReturnDays[] = {
     {&MSGCmnGameData::playerCreateTime_Two, &MSGCmnGameData::playerCreateTime_TwoLog, TalvyEventType::APP_OPEN_DAY_TWO},
-    {&MSGCmnGameData::playerCreateTime_Three, &MSGCmnGameData::playerCreateTime_ThreeLog, TalvyEventType::APP_OPEN_DAY_THREE},
-    {&MSGCmnGameData::playerCreateTime_Seven, &MSGCmnGameData::playerCreateTime_SevenLog, TalvyEventType::APP_OPEN_DAY_SEVEN},
+    {&MSGCmnGameData::playerCreateTime_Three, &MSGCmnGameData::playerCreateTime_ThreeLog,
+     TalvyEventType::APP_OPEN_DAY_THREE},
+    {&MSGCmnGameData::playerCreateTime_Seven, &MSGCmnGameData::playerCreateTime_SevenLog,
+     TalvyEventType::APP_OPEN_DAY_SEVEN},
 };
 
 Flag LimitOf(HallPopStoreType type) {
@@ -38,10 +40,13 @@ Flag LimitOf(HallPopStoreType type) {
 } // namespace
 
 void DataManager::Init(engine::Action call, FailureCall failed) {
-    if (!failed) failed = [this](const std::string& message) { TalvyGameLogin::UITipCmn(message, [this] { TryAgain(); }); };
+    if (!failed)
+        failed = [this](const std::string& message) { TalvyGameLogin::UITipCmn(message, [this] { TryAgain(); }); };
     initCall_ = std::move(call);
     owner_.reset();
-    const auto loaded = [this, uid = GameZone::Instance().TalvyUserId](SavedGame save) { Loaded(std::move(save), uid); };
+    const auto loaded = [this, uid = GameZone::Instance().TalvyUserId](SavedGame save) {
+        Loaded(std::move(save), uid);
+    };
     download_.emplace(SaveDownload::Calls{loaded, std::move(failed)}).Start();
 }
 

@@ -80,7 +80,9 @@ public:
     const std::string& RecordSeeDetailSeqIds() const { return save_.Data().RecordHasSeeDetailSeqIds; }
     void SetRecordSeeDetailSeqIds(const std::string& value) { save_.Set(&Key::RecordHasSeeDetailSeqIds, value); }
     const std::string& RecordUseChallenge1stSeqIds() const { return save_.Data().RecordUsedChallenge1stSeqIds; }
-    void SetRecordUseChallenge1stSeqIds(const std::string& value) { save_.Set(&Key::RecordUsedChallenge1stSeqIds, value); }
+    void SetRecordUseChallenge1stSeqIds(const std::string& value) {
+        save_.Set(&Key::RecordUsedChallenge1stSeqIds, value);
+    }
 
     float PlayerAdRevenue() const { return save_.Data().playerAdRevenue; }
     void SetPlayerAdRevenue(float value) { save_.Set(&Key::playerAdRevenue, value); }

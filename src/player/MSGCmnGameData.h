@@ -46,7 +46,14 @@ struct MSGCmnGameData {
     std::string playerCreateTime_Seven;
     bool playerCreateTime_SevenLog = true;
 
-    KESTROVA_RECORD(skin, skinHowPlays, today, todayYear, todayMonth, todayDay, dailySignDays, dailySignIns, storeDiamondFree, storeDiamondCount, userPurchased, appScore, limit_SpecialOffer, limit_LastChanceOffer, limit_StarterPacker, limit_TimeSpecialOffer, challengeData, noviceGuide, allGameRound, totalScore, scoreTodayBest, bestScoreAll, dailyVipStore, dailyVipStoreOrderId, dailyVipStoreDays, dailyVipStoreSigns, RecordHasSeeDetailSeqIds, RecordUsedChallenge1stSeqIds, playerAdRevenue, totalRevenue, firebaseAdRevenue, userBirthday, playerCreateTime, playerCreateTime_Two, playerCreateTime_TwoLog, playerCreateTime_Three, playerCreateTime_ThreeLog, playerCreateTime_Seven, playerCreateTime_SevenLog)
+    KESTROVA_RECORD(skin, skinHowPlays, today, todayYear, todayMonth, todayDay, dailySignDays, dailySignIns,
+                    storeDiamondFree, storeDiamondCount, userPurchased, appScore, limit_SpecialOffer,
+                    limit_LastChanceOffer, limit_StarterPacker, limit_TimeSpecialOffer, challengeData, noviceGuide,
+                    allGameRound, totalScore, scoreTodayBest, bestScoreAll, dailyVipStore, dailyVipStoreOrderId,
+                    dailyVipStoreDays, dailyVipStoreSigns, RecordHasSeeDetailSeqIds, RecordUsedChallenge1stSeqIds,
+                    playerAdRevenue, totalRevenue, firebaseAdRevenue, userBirthday, playerCreateTime,
+                    playerCreateTime_Two, playerCreateTime_TwoLog, playerCreateTime_Three, playerCreateTime_ThreeLog,
+                    playerCreateTime_Seven, playerCreateTime_SevenLog)
 };
 
 } // namespace game

@@ -27,7 +27,8 @@ void WipeAllButSignIn() {
 } // namespace
 
 void SaveDownload::Download(bool afterFirstUpload) {
-    TalvyGameLogin::Instance().GetUserData(Guard([this, afterFirstUpload](const std::string& text) { TakeReply(text, afterFirstUpload); }));
+    TalvyGameLogin::Instance().GetUserData(
+        Guard([this, afterFirstUpload](const std::string& text) { TakeReply(text, afterFirstUpload); }));
 }
 
 void SaveDownload::TakeReply(const std::string& text, bool afterFirstUpload) {
@@ -44,11 +45,12 @@ void SaveDownload::TakeReply(const std::string& text, bool afterFirstUpload) {
 void SaveDownload::UploadFirst() {
     if (firstSave_.empty()) firstSave_ = BuildFirstSave();
     TalvyGameLogin::Instance().UpdateUserDataPost(firstSave_, Guard([this](const std::string& text) {
-        const auto reply = FromJson<MSGEmptyDataBack>(text);
-        if (!reply || reply->code != 0) return Fail(reply ? reply->message : "");
-        WipeAllButSignIn();
-        Download(true);
-    }));
+                                                      const auto reply = FromJson<MSGEmptyDataBack>(text);
+                                                      if (!reply || reply->code != 0)
+                                                          return Fail(reply ? reply->message : "");
+                                                      WipeAllButSignIn();
+                                                      Download(true);
+                                                  }));
 }
 
 void SaveDownload::Fail(const std::string& message) const {

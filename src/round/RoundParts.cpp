@@ -35,8 +35,10 @@ void RoundParts::Init(const Node& uiRoot) {
     contrastCtr.Init(caller, top);
     toolMaskCtrl.Init(gameRootGo.Require("ToolMask"));
     readyUICtrl.Init(gameRootGo.Require("Ready"));
-    fourSelectBlockCtrl.Init(uiBottomRoot.Require("FourSelectOne"), ProgressBtnType::FourSelectOne, FourSelectCmnAdd, FourSelectBingoAdd);
-    selfSelectBlockCtrl.Init(uiBottomRoot.Require("SelfSelectOne"), ProgressBtnType::SelfSelect, SelectCmnAdd, SelectBingoAdd);
+    fourSelectBlockCtrl.Init(uiBottomRoot.Require("FourSelectOne"), ProgressBtnType::FourSelectOne, FourSelectCmnAdd,
+                             FourSelectBingoAdd);
+    selfSelectBlockCtrl.Init(uiBottomRoot.Require("SelfSelectOne"), ProgressBtnType::SelfSelect, SelectCmnAdd,
+                             SelectBingoAdd);
 
     const GameZone& zone = GameZone::Instance();
     zone.PhoneTopHeightAdaptation(top);

@@ -43,7 +43,8 @@ void Session::SetLocation(double longitude, double latitude) {
 
 bool Session::CanLoginPost() const {
     const SignIn stored = ReadStored();
-    return stored.appVersion.empty() || stored.appVersion != cmnParam_.appVersion || stored.uid == 0 || stored.token.empty();
+    return stored.appVersion.empty() || stored.appVersion != cmnParam_.appVersion || stored.uid == 0 ||
+           stored.token.empty();
 }
 
 void Session::LoginSuccess() {
@@ -55,7 +56,8 @@ void Session::LoginSuccess() {
     loginCall_();
 }
 
-void Session::PrefsLoginData(int uId, const std::string& uToken, const std::string& email, const std::string& passward) {
+void Session::PrefsLoginData(int uId, const std::string& uToken, const std::string& email,
+                             const std::string& passward) {
     WriteStored({cmnParam_.appVersion, uId, uToken});
     if (!email.empty() && !passward.empty()) {
         Credentials::Get().Write(KEY__TALVY_GAME_EMAIL, email);
@@ -87,7 +89,8 @@ void Session::ForgetCredentials() {
 
 Session::SignIn Session::ReadStored() {
     const Preferences& stored = Preferences::Get();
-    return {stored.GetString(KEY__GAME_VERSION), stored.GetInt(KEY__TALVY_GAME_USER_ID), stored.GetString(KEY__TALVY_GAME_USER_TOKEN)};
+    return {stored.GetString(KEY__GAME_VERSION), stored.GetInt(KEY__TALVY_GAME_USER_ID),
+            stored.GetString(KEY__TALVY_GAME_USER_TOKEN)};
 }
 
 void Session::WriteStored(const SignIn& signIn) {

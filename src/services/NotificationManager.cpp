@@ -16,7 +16,8 @@ namespace {
 
 constexpr int kLivingDelayFrames = 10;
 constexpr auto kLivingTitle = "Kestrova";
-constexpr std::array LIVIONG_BODYS = {"A fresh card is waiting for you.", "Your daily reward is ready.", "Can you beat your best score?"};
+constexpr std::array LIVIONG_BODYS = {"A fresh card is waiting for you.", "Your daily reward is ready.",
+                                      "Can you beat your best score?"};
 
 void Send(const Notification& notification) {
     Swallow([&] { Notifications::Get().Send(notification); });
@@ -37,7 +38,8 @@ void NotificationManager::SetGameLivingNotification() const {
     FrameScheduler::Instance().DelayFrame(kLivingDelayFrames, [] {
         const char* body = LIVIONG_BODYS.at(Random::Get().Range(0, int(LIVIONG_BODYS.size())));
         const GameZone& zone = GameZone::Instance();
-        Send({Notification::Style::KeepAlive, kLivingTitle, body, zone.DEFULT_PUSH_ICON_PATH, zone.DEFULT_PUSH_LOGO_PATH});
+        Send({Notification::Style::KeepAlive, kLivingTitle, body, zone.DEFULT_PUSH_ICON_PATH,
+              zone.DEFULT_PUSH_LOGO_PATH});
     });
 }
 

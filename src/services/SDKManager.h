@@ -31,7 +31,9 @@ public:
 
     /// Two listeners for code outside the game.
     void RegisterSDKEventCall(std::function<void(const std::string&)> call) { eventCall_ = std::move(call); }
-    void RegisterSDKDetailEventCall(std::function<void(const std::string&, const std::string&)> call) { detailEventCall_ = std::move(call); }
+    void RegisterSDKDetailEventCall(std::function<void(const std::string&, const std::string&)> call) {
+        detailEventCall_ = std::move(call);
+    }
     void SDKEventCallInvoke(const std::string& eventType) const;
     void SDKDetailEventCallInvoke(const std::string& eventType, const std::string& eventInfo) const;
 

@@ -14,9 +14,11 @@ void SDKTest::Start() {
     Application::Get().pauseChanged.Add(this, &SDKTest::OnApplicationPause);
 
     OnClick(GetNode(), "VideoBtn", [] {
-        SDKManager::ShowRewardVideo([](bool rewarded) { Log::Debug(rewarded ? "Video Close :  GetReward!!!!" : "Video Close :  Failed!"); });
+        SDKManager::ShowRewardVideo(
+            [](bool rewarded) { Log::Debug(rewarded ? "Video Close :  GetReward!!!!" : "Video Close :  Failed!"); });
     });
-    OnClick(GetNode(), "InterstitialBtn", [] { SDKManager::ShowInterstitialAd([] { Log::Debug("Interstitial Play Complete-----------"); }); });
+    OnClick(GetNode(), "InterstitialBtn",
+            [] { SDKManager::ShowInterstitialAd([] { Log::Debug("Interstitial Play Complete-----------"); }); });
     OnClick(GetNode(), "EventBtn", Guard([this] { SDKManager::LogEvent("Test Log", std::to_string(++eventCount_)); }));
 }
 

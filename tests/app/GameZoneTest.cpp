@@ -44,7 +44,8 @@ TEST_F(GameZoneTest, InterstitialsFollowTheConfiguredCadence) {
     Boot();
     LoadSave();
     const auto every = [](int interval, int after) {
-        return MSGConfigData{.showInterstitialAds = true, .interstitialAdsStartRound = after, .interstitialAdsIntervalRound = interval};
+        return MSGConfigData{
+            .showInterstitialAds = true, .interstitialAdsStartRound = after, .interstitialAdsIntervalRound = interval};
     };
     EXPECT_THAT(RoundsWithAdverts(every(2, 3)), ElementsAre(5, 7, 9));
     EXPECT_THAT(RoundsWithAdverts(every(0, 7)), ElementsAre(8, 9));
@@ -72,9 +73,10 @@ TEST_F(GameZoneTest, SupportMailNamesTheAccountThatIsSignedInNow) {
     Zone().ClickSupport();
 
     const std::string line(34, '-');
-    EXPECT_EQ(device.openedUrls.at(1), "mailto:support@kestrova.test?subject=Contact%20us&body=Contact%20us%0A%0A" + line +
-                                           "%0AName:%20Kestrova%0AID:%2077%0AVersion:%201.0%0ASystem:%20Linux%206%0A" + line +
-                                           "%0APlease%20tell%20us%20how%20can%20we%20help%20you:%0A");
+    EXPECT_EQ(device.openedUrls.at(1), "mailto:support@kestrova.test?subject=Contact%20us&body=Contact%20us%0A%0A" +
+                                           line +
+                                           "%0AName:%20Kestrova%0AID:%2077%0AVersion:%201.0%0ASystem:%20Linux%206%0A" +
+                                           line + "%0APlease%20tell%20us%20how%20can%20we%20help%20you:%0A");
 }
 
 TEST_F(GameZoneTest, MeasuresALongScreen) {
@@ -89,7 +91,8 @@ TEST_F(GameZoneTest, MeasuresALongScreen) {
 }
 
 TEST(AssetAmountsTest, ExperienceAloneIsNothingToCollect) {
-    const AssetAmounts sum = GameZone::ConvertAssets({{"dollar", 5}, {"ads", 1}, {"dollar", INT_MAX}, {"bonus_cash", 2}, {"diamond", 3}});
+    const AssetAmounts sum =
+        GameZone::ConvertAssets({{"dollar", 5}, {"ads", 1}, {"dollar", INT_MAX}, {"bonus_cash", 2}, {"diamond", 3}});
     EXPECT_THAT(sum, testing::FieldsAre(INT_MAX, 2, 3, 0));
     EXPECT_FALSE(GameZone::ConvertAssets(MSGUnit{"experience", 20}).Any());
 }

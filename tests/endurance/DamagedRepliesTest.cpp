@@ -129,10 +129,19 @@ TEST_P(DamagedReplies, TheGameSaysSoOrGoesOn) {
 }
 
 const Kind kKinds[] = {
-    {"login", Errand::SignIn}, {"userGameData", Errand::SignIn}, {"baseData", Errand::SignIn},
-    {"pkList", Errand::SignIn}, {"cashList", Errand::SignIn}, {"pkDataV3", Errand::Match},
-    {"pkResultV3", Errand::Match}, {"reward/report", Errand::Match}, {"userDataReport", Errand::Match},
-    {"upload", Errand::FirstStart}, {"modify", Errand::FirstStart}, {"register", Errand::Register},
-    {"withdrawPayCheck", Errand::Withdraw}, {"withdrawal", Errand::Withdraw},
+    {"login", Errand::SignIn},
+    {"userGameData", Errand::SignIn},
+    {"baseData", Errand::SignIn},
+    {"pkList", Errand::SignIn},
+    {"cashList", Errand::SignIn},
+    {"pkDataV3", Errand::Match},
+    {"pkResultV3", Errand::Match},
+    {"reward/report", Errand::Match},
+    {"userDataReport", Errand::Match},
+    {"upload", Errand::FirstStart},
+    {"modify", Errand::FirstStart},
+    {"register", Errand::Register},
+    {"withdrawPayCheck", Errand::Withdraw},
+    {"withdrawal", Errand::Withdraw},
 };
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedReplies, testing::ValuesIn(kKinds));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Application.h"
 #include "endurance/Monkey.h"
+#include "engine/Application.h"
 #include "engine/outside/Preferences.h"
 #include "localserver/LocalServer.h"
 #include "round/MatchFixture.h"

@@ -11,8 +11,9 @@ using driver::NodeReport;
 
 namespace {
 
-const std::string kTexts[] = {"",   " ",          "ann@example.com", "secret123",    "Ann",     "10",
-                              "-1", "2147483648", "%s{}\"'\\<b>",    "名前🙂e\u0301", "a@b@c..", std::string(400, 'W')};
+const std::string kTexts[] = {
+    "",   " ",          "ann@example.com", "secret123",         "Ann",     "10",
+    "-1", "2147483648", "%s{}\"'\\<b>",    "名前🙂e\u0301", "a@b@c..", std::string(400, 'W')};
 
 std::vector<NodeReport> Buttons(const Driver& driver) {
     std::vector<NodeReport> nodes = driver.Tree({});

@@ -93,7 +93,8 @@ TEST_F(Outage, KilledAtAnyMomentTheGameLosesNothingThatWasConfirmed) {
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
-        while (hear()) {}
+        while (hear()) {
+        }
         close(ends[0]);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "Life " << life << " ended by itself";
         ShiftClock(600);

@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Payment{"Diamonds", 1, 500, {{"diamond", 10}}, {}},
                     Payment{"BonusCashFirst", 3, 500, {{"bonus_cash", 100}}, {"-$1"}},
                     Payment{"Cash", 5, 0, {{"dollar", 300}}, {"-$3"}},
-                    Payment{"AllThree", 4, 100, {{"dollar", 50}, {"bonus_cash", 100}, {"diamond", 20}}, {"-$1", "-$0.5"}}),
+                    Payment{
+                        "AllThree", 4, 100, {{"dollar", 50}, {"bonus_cash", 100}, {"diamond", 20}}, {"-$1", "-$0.5"}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_P(PaidEntryTest, TheFeeIsNotedReportedAndRecordedBeforeMatchMaking) {

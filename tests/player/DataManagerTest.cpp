@@ -36,12 +36,35 @@ public:
 
 TEST_F(DataManagerTest, BuildsTheFirstSaveFromTheDevicesOldKeys) {
     const std::pair<const char*, engine::Preferences::Value> old[] = {
-        {"gameskin", 3}, {"gametoday", "202536"}, {"dailysigndays", "[1]"}, {"dailysignins", "[2]"}, {"storediamondfree", 0}, {"storediamondcount", 25},
-        {"userpurchased", 1}, {"appScore", 1}, {"limit_specialOffer", 1}, {"limit_starterPacker", 1}, {"limit_lastChanceOffer", 0}, {"challengeData", "{}"},
-        {"noviceGuide", 1}, {"allGameRound", 12}, {"totalscores", 1234.5f}, {"scorebesttoday", 40}, {"bestscoreall", 50}, {"dailyvipstore", 1},
-        {"dailyvipstore_order", "O1"}, {"dailyvipstoredays", "[3]"}, {"dailyvipstoresigns", "[4]"}, {"player_ad_revenue", 0.1f}, {"total_revenue_all", 0.2f},
-        {"firebase_ad_revenue", 0.003f}, {"playercreatetime", "1700000000000"}, {"playercreatetime_two", "a"}, {"playercreatetime_three", "b"},
-        {"playercreatetime_seven", "c"}, {"playercreatetime_two_log", 1},
+        {"gameskin", 3},
+        {"gametoday", "202536"},
+        {"dailysigndays", "[1]"},
+        {"dailysignins", "[2]"},
+        {"storediamondfree", 0},
+        {"storediamondcount", 25},
+        {"userpurchased", 1},
+        {"appScore", 1},
+        {"limit_specialOffer", 1},
+        {"limit_starterPacker", 1},
+        {"limit_lastChanceOffer", 0},
+        {"challengeData", "{}"},
+        {"noviceGuide", 1},
+        {"allGameRound", 12},
+        {"totalscores", 1234.5f},
+        {"scorebesttoday", 40},
+        {"bestscoreall", 50},
+        {"dailyvipstore", 1},
+        {"dailyvipstore_order", "O1"},
+        {"dailyvipstoredays", "[3]"},
+        {"dailyvipstoresigns", "[4]"},
+        {"player_ad_revenue", 0.1f},
+        {"total_revenue_all", 0.2f},
+        {"firebase_ad_revenue", 0.003f},
+        {"playercreatetime", "1700000000000"},
+        {"playercreatetime_two", "a"},
+        {"playercreatetime_three", "b"},
+        {"playercreatetime_seven", "c"},
+        {"playercreatetime_two_log", 1},
         {"comresult", R"({"data":[{"seqId":"S1","seeDetail":true},{"seqId":"S2"},{"seqId":"S3","seeDetail":true}]})"}};
     for (const auto& [key, value] : old) Preferences().Write(key, value);
     Boot();
@@ -103,7 +126,8 @@ TEST_F(DataManagerTest, NothingGoesUpOverASaveThatCouldNotBeRead) {
     Boot();
     Load();
     const std::string deep = R"({"a":)" + std::string(50000, '[') + std::string(50000, ']') + "}";
-    for (const std::string& reply : {std::string(R"({"code":7})"), std::string("<html>"), Success("{}"), Success(R"("[1]")"), Success(R"("{\"skin\":")"), Success(json(deep).dump())}) {
+    for (const std::string& reply : {std::string(R"({"code":7})"), std::string("<html>"), Success("{}"),
+                                     Success(R"("[1]")"), Success(R"("{\"skin\":")"), Success(json(deep).dump())}) {
         SCOPED_TRACE(reply.substr(0, 60));
         network.ForgetRequests();
         network.Reply("userGameData", reply, 1);

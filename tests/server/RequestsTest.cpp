@@ -43,12 +43,15 @@ public:
     }
 
     void AskForMatch() { Link().BingoGameData(3, "", 2, R"({"a":1})", true, false, Says("call"), Says("error")); }
-    void Submit(SubmitScoreType type) { Link().BingoSubmitData(type, 900, 3, 12345678901, "S1", Says("call"), Says("rejected")); }
+    void Submit(SubmitScoreType type) {
+        Link().BingoSubmitData(type, 900, 3, 12345678901, "S1", Says("call"), Says("rejected"));
+    }
     void Report() { Link().RewardReportData("entryFee", "S1", -500, 0, 7, 0, Flag(), true, Says("rejected")); }
 
     std::vector<Request> AllRequests() {
         const std::string score = R"(,"pkId":3,"pkSeqId":"S1","score":900,"msGameTime":)";
-        const std::string signIn = R"(,"deviceId":")" + device.facts.id + R"(","googleToken":null,"facebookToken":null,"name":null,"email":"a@b.cc","pwd":)";
+        const std::string signIn = R"(,"deviceId":")" + device.facts.id +
+                                   R"(","googleToken":null,"facebookToken":null,"name":null,"email":"a@b.cc","pwd":)";
         // clang-format off
         return {
             {"/v2/account/login", [this] { Link().LoginWithEmailAndPassward("a@b.cc", "secret", Flag()); },
@@ -85,7 +88,8 @@ public:
     }
 
     void CutOff(const std::string& path, int times = TestNetwork::kAlways) {
-        network.Intercept(path, [](const auto&) { return engine::HttpResponse{.error = "down"}; }, times);
+        network.Intercept(
+            path, [](const auto&) { return engine::HttpResponse{.error = "down"}; }, times);
     }
 
     /// What the caller and the player get when the request is answered with this text.
@@ -110,10 +114,12 @@ TEST_F(RequestsTest, EachHasItsExactTextAndItsRetryRule) {
         SCOPED_TRACE(request.path + " in row " + std::to_string(i));
         // Remembered credentials must not leak into any of them.
         Link().PrefsLoginData(7, "tok", "old@b.cc", "remembered");
-        const std::string body = R"({"commonParam":{"uid":7,"accessToken":"tok","longitude":-1.0,"latitude":-1.0,"appId":"kestrova",)"
-                                 R"("appVersion":"1.0","platform":"android","country":"US","language":"English","requestId":"","deviceId":")" +
-                                 device.facts.id + R"(","accessType":"wifi","phone":"Desk","system":"Linux 6","appsflyer":"","pushToken":"","appName":"kestrova"})" +
-                                 request.fields + "}";
+        const std::string body =
+            R"({"commonParam":{"uid":7,"accessToken":"tok","longitude":-1.0,"latitude":-1.0,"appId":"kestrova",)"
+            R"("appVersion":"1.0","platform":"android","country":"US","language":"English","requestId":"","deviceId":")" +
+            device.facts.id +
+            R"(","accessType":"wifi","phone":"Desk","system":"Linux 6","appsflyer":"","pushToken":"","appName":"kestrova"})" +
+            request.fields + "}";
         heard.clear();
         network.ForgetRequests();
         CutOff(request.path);
@@ -167,7 +173,10 @@ TEST_F(RequestsTest, TheReSubmitPromptSendsTheSameScoreAgain) {
 
 TEST_F(RequestsTest, ARewardReportBringsTheWalletBackOrSaysThatItFailed) {
     const auto report = [this] { Report(); };
-    EXPECT_EQ(Outcome("report", Success(R"({"assets":[{"unit":"dollar","number":120},{"unit":"experience","number":500}]})"), report), "true");
+    EXPECT_EQ(Outcome("report",
+                      Success(R"({"assets":[{"unit":"dollar","number":120},{"unit":"experience","number":500}]})"),
+                      report),
+              "true");
     EXPECT_EQ(Outcome("report", Success("null"), report), "true");
     EXPECT_EQ(Outcome("report", R"({"code":7,"message":"No"})", report), "<No> rejected");
     EXPECT_EQ(Outcome("report", "<html>", report), "<Server Error!!!> rejected");
@@ -188,16 +197,28 @@ TEST_F(RequestsTest, AnEmptyReplyToAReportIsAskedAgainWithoutLimit) {
 }
 
 TEST_F(RequestsTest, NoBrokenReplyPassesForAMatchAResultOrTheBaseData) {
-    const std::string broken[] = {"", "<html>", R"({"code":0,"data":{"pkSeq)", std::string(100000, '['), "[]", "{}",
-                                  R"({"code":"0","data":{}})", R"({"code":1e99})", Success("null"), Success("7"), Success("{}"),
-                                  Success(R"({"bingoSourceNumbers":[1,2],"bingoCheckNumbers":null,"rankList":null,"conf":null})")};
+    const std::string broken[] = {
+        "",
+        "<html>",
+        R"({"code":0,"data":{"pkSeq)",
+        std::string(100000, '['),
+        "[]",
+        "{}",
+        R"({"code":"0","data":{}})",
+        R"({"code":1e99})",
+        Success("null"),
+        Success("7"),
+        Success("{}"),
+        Success(R"({"bingoSourceNumbers":[1,2],"bingoCheckNumbers":null,"rankList":null,"conf":null})")};
     for (const std::string& reply : broken) {
         SCOPED_TRACE(reply.substr(0, 60));
         EXPECT_EQ(Outcome("pkDataV3", reply, [this] { AskForMatch(); }), "<Server Error!!!> error");
         EXPECT_FALSE(spinner);
-        EXPECT_EQ(Outcome("pkResultV3", reply, [this] { Submit(SubmitScoreType::RoundOver); }), "<Server Error!!!> rejected");
+        EXPECT_EQ(Outcome("pkResultV3", reply, [this] { Submit(SubmitScoreType::RoundOver); }),
+                  "<Server Error!!!> rejected");
         // The second attempt, after a new sign-in, reaches the server.
-        EXPECT_EQ(Outcome("baseData", reply, [this] { Link().BaseData(true, Says("call")); }), "<Server Error!!!> call");
+        EXPECT_EQ(Outcome("baseData", reply, [this] { Link().BaseData(true, Says("call")); }),
+                  "<Server Error!!!> call");
     }
 }
 
@@ -208,7 +229,8 @@ TEST_F(RequestsTest, SavesGoUpOneAtATimeInTheOrderMade) {
     Settle();
 
     std::vector<std::string> saves;
-    for (const auto& sent : network.Requests("userDataReport")) saves.push_back(nlohmann::json::parse(sent.body).at("data"));
+    for (const auto& sent : network.Requests("userDataReport"))
+        saves.push_back(nlohmann::json::parse(sent.body).at("data"));
     EXPECT_THAT(saves, ElementsAre(R"({"n":1})", R"({"n":1})", R"({"n":1})", R"({"n":2})"));
     EXPECT_EQ(heard, "first second");
 }

@@ -19,7 +19,8 @@ public:
     using Answer = std::pair<bool, std::string>;
 
     /// Makes one request over real HTTP on loopback. With a `patience`, its time-out is cut to that many seconds.
-    static Answer Exchange(const localserver::Listener::Handler& server, const std::function<void(TransportCall)>& request, int patience = 0) {
+    static Answer Exchange(const localserver::Listener::Handler& server,
+                           const std::function<void(TransportCall)>& request, int patience = 0) {
         struct Client : platform::CurlHttp {
             void Send(engine::HttpRequest request, Completion completion) override {
                 if (patience != 0) request.timeoutSeconds = patience;
@@ -53,7 +54,8 @@ TEST_F(TransportTest, PostsFailsAndTimesOutOverRealHttp) {
     const auto echo = [](const localserver::Request& asked) { return Reply(200, asked.body); };
     EXPECT_THAT(Exchange(echo, post), Pair(true, R"({"é":1})"));
     EXPECT_THAT(Exchange([](auto&) { return Reply(200, ""); }, post), Pair(true, ""));
-    EXPECT_THAT(Exchange([](auto&) { return Reply(503, "secret body"); }, post), Pair(false, testing::HasSubstr("503")));
+    EXPECT_THAT(Exchange([](auto&) { return Reply(503, "secret body"); }, post),
+                Pair(false, testing::HasSubstr("503")));
 
     std::promise<void> gaveUp;
     const auto stall = [&](auto&) {
@@ -83,7 +85,9 @@ TEST_F(TransportTest, UploadsAPictureEvenAfterTheSessionHasEnded) {
     for (const auto& field : sent.form) names += field.name + " ";
     EXPECT_EQ(names, "uid userName userToken file width height ");
 
-    const auto describe = [](localserver::Request asked) { return Reply(200, asked.form["width"] + "x" + asked.form["height"] + asked.form["file"]); };
+    const auto describe = [](localserver::Request asked) {
+        return Reply(200, asked.form["width"] + "x" + asked.form["height"] + asked.form["file"]);
+    };
     EXPECT_THAT(Exchange(describe, upload), Pair(true, "4x2" + picture->EncodePng()));
 }
 

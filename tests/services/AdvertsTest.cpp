@@ -1,5 +1,6 @@
-#include "app/GameZone.h"
 #include "engine/outside/services/Adverts.h"
+
+#include "app/GameZone.h"
 #include "player/DataManager.h"
 #include "services/adverts/RevenueEventLog.h"
 #include "services/adverts/VideoAdAvailabilityUIManager.h"
@@ -31,7 +32,8 @@ TEST_F(AdvertsTest, AVideoEarnsItsRewardOnlyWhenWatchedToTheEnd) {
     EXPECT_THAT(WatchVideo(4.5), ElementsAre(false));
     EXPECT_THAT(Events(), ElementsAre("StartVideoAd", "ad_revenue", "ad_revenue_1", "VideoClosed_Not_Complete"));
     EXPECT_THAT(WatchVideo(5.2), ElementsAre(true));
-    EXPECT_THAT(Events(), ElementsAre("StartVideoAd", "ad_revenue", "ad_revenue_2", "SuccessVideoAd", "VideoClosed_Complete"));
+    EXPECT_THAT(Events(),
+                ElementsAre("StartVideoAd", "ad_revenue", "ad_revenue_2", "SuccessVideoAd", "VideoClosed_Complete"));
     EXPECT_TRUE(LastSent("event_report")["ads_data"].is_null());
     EXPECT_FLOAT_EQ(DataManager::Instance().TotalRevenue(), 0.024f);
 }
@@ -43,9 +45,10 @@ TEST_F(AdvertsTest, RevenueNeedsAFigureAndALoadedSave) {
     Adverts::Get().impression({.auctionId = "A", .conversionValue = 2});
     EXPECT_THAT(Events(), ElementsAre("ad_revenue", "ad_revenue"));
     EXPECT_TRUE(LastSent("event_report")["remark"].is_null());
-    EXPECT_EQ(LastSent("event_report")["ads_data"],
-              R"({"auctionId":"A","adUnit":"","country":"","ab":"","segmentName":"","placement":"","adNetwork":"","instanceName":"",)"
-              R"("instanceId":"","revenue":null,"precision":"","lifetimeRevenue":null,"encryptedCPM":"","conversionValue":2})");
+    EXPECT_EQ(
+        LastSent("event_report")["ads_data"],
+        R"({"auctionId":"A","adUnit":"","country":"","ab":"","segmentName":"","placement":"","adNetwork":"","instanceName":"",)"
+        R"("instanceId":"","revenue":null,"precision":"","lifetimeRevenue":null,"encryptedCPM":"","conversionValue":2})");
 }
 
 TEST_F(AdvertsTest, MilestonesGoByTheCentUpToTwentyAndThenByTens) {
@@ -55,7 +58,9 @@ TEST_F(AdvertsTest, MilestonesGoByTheCentUpToTwentyAndThenByTens) {
         std::vector<int> tens;
     };
     // The last four are totals for which total + (0.2 - total) isn't 0.2.
-    const Case cases[] = {{0, 0.05f, 1, 5}, {0.18f, 0.05f, 19, 20}, {0.2f, 0.1f, 1, 0, {30}}, {0.195f, 0.22f, 20, 20, {30, 40}}, {0.011f, 0.2f, 2, 20}, {0.018f, 0.2f, 2, 20}, {0.034f, 0.2f, 4, 20}, {0.026f, 0.2f, 3, 20}};
+    const Case cases[] = {
+        {0, 0.05f, 1, 5},      {0.18f, 0.05f, 19, 20}, {0.2f, 0.1f, 1, 0, {30}}, {0.195f, 0.22f, 20, 20, {30, 40}},
+        {0.011f, 0.2f, 2, 20}, {0.018f, 0.2f, 2, 20},  {0.034f, 0.2f, 4, 20},    {0.026f, 0.2f, 3, 20}};
     Boot();
     LoadSave("{}");
     for (const Case& c : cases) {

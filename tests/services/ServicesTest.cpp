@@ -25,7 +25,8 @@ public:
         std::ifstream log(DataDir() + "/services.log");
         std::vector<std::string> events;
         for (std::string line; std::getline(log, line);)
-            if (const auto at = line.find(mark); at != std::string::npos) events.push_back(line.substr(at + mark.size()));
+            if (const auto at = line.find(mark); at != std::string::npos)
+                events.push_back(line.substr(at + mark.size()));
         return events;
     }
 
@@ -34,7 +35,8 @@ public:
     }
 
     void Purchase() {
-        Billing::Get().Purchase({"sku", "Starter Pack", "$4.99"}, [this](Billing::Outcome outcome) { outcomes.push_back(outcome); });
+        Billing::Get().Purchase({"sku", "Starter Pack", "$4.99"},
+                                [this](Billing::Outcome outcome) { outcomes.push_back(outcome); });
     }
 
     int checksEnded = 0;
@@ -50,16 +52,20 @@ TEST_F(ServicesTest, EventsWaitForAServiceThatIsNotReadyButRevenueDoesNot) {
     SocialSdk::Instance().RegisterInitCall(&SocialSdk::LogCompletedRegistrationEvent);
     Settle();
 
-    EXPECT_THAT(LoggedEvents("analytics"), ElementsAre(R"(FullHouse FullHouse="FullHouse")", R"(GameRound GameRound="3")"));
-    EXPECT_THAT(LoggedEvents("social"), ElementsAre(testing::StartsWith("fb_mobile_complete_registration"), R"(FullHouse fb_description="FullHouse")", R"(GameRound fb_description="3")"));
+    EXPECT_THAT(LoggedEvents("analytics"),
+                ElementsAre(R"(FullHouse FullHouse="FullHouse")", R"(GameRound GameRound="3")"));
+    EXPECT_THAT(LoggedEvents("social"),
+                ElementsAre(testing::StartsWith("fb_mobile_complete_registration"),
+                            R"(FullHouse fb_description="FullHouse")", R"(GameRound fb_description="3")"));
     const engine::HttpRequest first = network.Requests("event_report").at(0);
     EXPECT_THAT(first.url, testing::EndsWith("/adjust/event_report?encrypted=false"));
-    EXPECT_EQ(first.body,
-              R"({"uid":"","uname":"","email":"","fb_id":"","device_id":"defult_device_id","android_id":"none","device_type":"Desk",)"
-              R"("platform":"android","os_version":"Linux 6","app_version":"1.0","app_id":"kestrova","app_name":"kestrova","game_id":"",)"
-              R"("store_id":"com.talvy.kestrova","country":"US","language":"English","user_create_ts":0,"last_login_ts":0,"ip":"",)"
-              R"("network":"wifi","event_type":"FullHouse","timestamp":1741348800000,"conversion":"","ads_data":null,)"
-              R"("purchase_data":null,"revenue":0.0,"remark":""})");
+    EXPECT_EQ(
+        first.body,
+        R"({"uid":"","uname":"","email":"","fb_id":"","device_id":"defult_device_id","android_id":"none","device_type":"Desk",)"
+        R"("platform":"android","os_version":"Linux 6","app_version":"1.0","app_id":"kestrova","app_name":"kestrova","game_id":"",)"
+        R"("store_id":"com.talvy.kestrova","country":"US","language":"English","user_create_ts":0,"last_login_ts":0,"ip":"",)"
+        R"("network":"wifi","event_type":"FullHouse","timestamp":1741348800000,"conversion":"","ads_data":null,)"
+        R"("purchase_data":null,"revenue":0.0,"remark":""})");
 }
 
 TEST_F(ServicesTest, TheLatestPushTokenTravelsWithEveryRequest) {
@@ -113,7 +119,8 @@ TEST_F(ServicesTest, ALocationServiceThatNeverStartsIsGivenUp) {
 TEST_F(ServicesTest, ATestPurchaseIsBoughtOrCancelled) {
     Boot();
     Purchase();
-    EXPECT_THAT(Texts("TestPurchase"), testing::IsSupersetOf({"Starter Pack", "$4.99", "This is only a test.\nNo money is charged."}));
+    EXPECT_THAT(Texts("TestPurchase"),
+                testing::IsSupersetOf({"Starter Pack", "$4.99", "This is only a test.\nNo money is charged."}));
     TapWhenReady("TestPurchase/CloseBtn");
     Purchase();
     TapWhenReady("TestPurchase/BuyBtn");

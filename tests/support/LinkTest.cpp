@@ -49,6 +49,7 @@ json LinkTest::LastUploadedSave() const {
 
 std::vector<std::string> LinkTest::Events() const {
     std::vector<std::string> types;
-    for (const auto& request : network.Requests("event_report")) types.push_back(json::parse(request.body).at("event_type"));
+    for (const auto& request : network.Requests("event_report"))
+        types.push_back(json::parse(request.body).at("event_type"));
     return types;
 }

@@ -19,7 +19,9 @@ struct Sprite {
     Border border;
 
     /// All of a texture, one unit to the pixel.
-    static Sprite Of(const TexturePtr& texture) { return texture ? Sprite{.texture = texture, .size = texture->Size()} : Sprite{}; }
+    static Sprite Of(const TexturePtr& texture) {
+        return texture ? Sprite{.texture = texture, .size = texture->Size()} : Sprite{};
+    }
 
     explicit operator bool() const { return texture != nullptr; }
     bool operator==(const Sprite&) const = default;

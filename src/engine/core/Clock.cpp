@@ -10,7 +10,8 @@ Clock::Clock(std::optional<std::int64_t> virtualUtcMilliseconds)
 
 std::int64_t Clock::UtcMilliseconds() const {
     using namespace std::chrono;
-    const std::int64_t base = virtual_ ? 0 : duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+    const std::int64_t base =
+        virtual_ ? 0 : duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
     return (base + utcMicroseconds_) / 1000;
 }
 

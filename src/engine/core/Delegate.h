@@ -17,8 +17,7 @@ template<class... Args>
 class Delegate {
 public:
     template<class T, class Method>
-        requires std::is_member_function_pointer_v<Method>
-    Delegate(T* object, Method method)
+    requires std::is_member_function_pointer_v<Method> Delegate(T* object, Method method)
         : call_([object, method](Args... args) { (object->*method)(args...); }), object_(object) {
         Identify(method);
         if constexpr (std::derived_from<T, Tracked>) watch_ = object->Watcher();
@@ -27,8 +26,8 @@ public:
     Delegate(void (*function)(Args...)) : call_(function) { Identify(function); }
 
     template<class F>
-        requires(!std::same_as<F, Delegate> && !std::is_pointer_v<F> && std::invocable<F&, Args...>)
-    Delegate(F call) : call_(std::move(call)) {}
+    requires(!std::same_as<F, Delegate> && !std::is_pointer_v<F> && std::invocable<F&, Args...>) Delegate(F call)
+        : call_(std::move(call)) {}
 
     bool Expired() const { return watch_ && watch_->expired(); }
 

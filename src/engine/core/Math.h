@@ -20,7 +20,9 @@ struct Rect {
     /// The point at the given share of the width and of the height.
     Vec2 At(Vec2 share) const { return min + Size() * share; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
-    bool Overlaps(const Rect& r) const { return min.x < r.max.x && r.min.x < max.x && min.y < r.max.y && r.min.y < max.y; }
+    bool Overlaps(const Rect& r) const {
+        return min.x < r.max.x && r.min.x < max.x && min.y < r.max.y && r.min.y < max.y;
+    }
     Rect Intersection(const Rect& r) const {
         const Vec2 low{std::max(min.x, r.min.x), std::max(min.y, r.min.y)};
         return {low, {std::max(low.x, std::min(max.x, r.max.x)), std::max(low.y, std::min(max.y, r.max.y))}};

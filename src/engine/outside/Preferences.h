@@ -25,7 +25,9 @@ public:
     bool Has(std::string_view key) const { return Read(key).has_value(); }
     int GetInt(std::string_view key, int fallback = 0) const { return ReadAs(key, fallback); }
     float GetFloat(std::string_view key, float fallback = 0) const { return ReadAs(key, fallback); }
-    std::string GetString(std::string_view key, std::string fallback = {}) const { return ReadAs(key, std::move(fallback)); }
+    std::string GetString(std::string_view key, std::string fallback = {}) const {
+        return ReadAs(key, std::move(fallback));
+    }
     void SetInt(std::string_view key, int value) { Write(key, value); }
     void SetFloat(std::string_view key, float value) { Write(key, value); }
     void SetString(std::string_view key, std::string value) { Write(key, std::move(value)); }

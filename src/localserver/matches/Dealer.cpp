@@ -66,7 +66,7 @@ std::vector<char> DealHits(Random& random) {
     std::fill_n(hits.begin(), Between(random, kMinHits, kMaxHits), true);
     do {
         std::shuffle(hits.begin() + 1, hits.end(), random);
-    } while (!std::ranges::search_n(hits, kMaxMissesInARow + 1, char{false}).empty());
+    } while (std::search_n(hits.begin(), hits.end(), kMaxMissesInARow + 1, char{false}) != hits.end());
     return hits;
 }
 

@@ -16,13 +16,17 @@ public:
         stage::Later([answer] { answer(Status::Available); });
     }
     void SetCollectionEnabled(bool enabled) override { Write(enabled ? "collection on" : "collection off"); }
-    void LogEvent(const std::string& name, const engine::EventParameters& parameters) override { Write("event " + name, parameters); }
+    void LogEvent(const std::string& name, const engine::EventParameters& parameters) override {
+        Write("event " + name, parameters);
+    }
     void Subscribe(const std::string& topic) override { Write("subscribe " + topic); }
     void Unsubscribe(const std::string& topic) override { Write("unsubscribe " + topic); }
     void RequestPushPermission() override { Write("push permission"); }
 
 private:
-    void Write(std::string_view what, const engine::EventParameters& parameters = {}) { log_.Write("analytics", what, parameters); }
+    void Write(std::string_view what, const engine::EventParameters& parameters = {}) {
+        log_.Write("analytics", what, parameters);
+    }
 
     ServiceLog& log_;
 };

@@ -13,8 +13,10 @@ public:
     void Start(engine::Action finished) override;
     bool Ready() const override { return ready_; }
     void ActivateApp() override { log_.Write(kName, "activate"); }
-    void LogAppEvent(const std::string& name, std::optional<double> value, const engine::EventParameters& parameters) override;
-    void SignIn(const std::vector<std::string>& permissions, std::function<void(std::optional<std::string>)> answer) override;
+    void LogAppEvent(const std::string& name, std::optional<double> value,
+                     const engine::EventParameters& parameters) override;
+    void SignIn(const std::vector<std::string>& permissions,
+                std::function<void(std::optional<std::string>)> answer) override;
     void SignOut() override { log_.Write(kName, "sign out"); }
 
 private:

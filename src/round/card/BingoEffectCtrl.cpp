@@ -30,7 +30,8 @@ void BingoEffectCtrl::BingoAnimation() {
     MapTitleAnimation();
     const BingoPattern pattern = waiting_.front();
     waiting_.pop_front();
-    FrameScheduler::Instance().DelayLoop(grid::kSide, kSecondsPerCell, round_.Guard([this, pattern](int i) { AnimateCell(pattern[i], i); }));
+    FrameScheduler::Instance().DelayLoop(grid::kSide, kSecondsPerCell,
+                                         round_.Guard([this, pattern](int i) { AnimateCell(pattern[i], i); }));
     Continue();
 }
 

@@ -19,7 +19,8 @@ void BingoSelfScaleEffectCtrl::AnimateCell(Cell cell, int) {
 void BingoSelfScaleEffectCtrl::Continue() {
     if (!NoviceGuideUICtrl::InGuide()) return BingoEffectCtrl::Continue();
     // The practice round ends with its first bingo.
-    Later(0.4f + grid::kSide * BlockedBingoScaleTime, [] { NoviceGuideUICtrl::Instance().Show(NoviceGuideType::Completed); });
+    Later(0.4f + grid::kSide * BlockedBingoScaleTime,
+          [] { NoviceGuideUICtrl::Instance().Show(NoviceGuideType::Completed); });
 }
 
 } // namespace game

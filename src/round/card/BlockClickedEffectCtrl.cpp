@@ -15,7 +15,8 @@ void BlockClickedEffectCtrl::ShowEffect(Vec2 position) const {
     const Node effect = GetEffect();
     effect.SetPosition(position);
     effect.Show();
-    FrameScheduler::Instance().Delay(BingoSkinManager::Instance().GetBlockSelectedEffectTime(), [effect] { effect.Hide(); });
+    FrameScheduler::Instance().Delay(BingoSkinManager::Instance().GetBlockSelectedEffectTime(),
+                                     [effect] { effect.Hide(); });
 }
 
 Node BlockClickedEffectCtrl::GetEffect() const {

@@ -7,14 +7,16 @@
 namespace game {
 
 bool FourSelectOneValuesRule::RemoveValue(int value) {
-    if (const auto found = std::ranges::find(notCompletedValues_, value); found != notCompletedValues_.end()) notCompletedValues_.erase(found);
+    if (const auto found = std::ranges::find(notCompletedValues_, value); found != notCompletedValues_.end())
+        notCompletedValues_.erase(found);
     return notCompletedValues_.empty();
 }
 
 FourValues FourSelectOneValuesRule::GetSelectionValues() const {
     FourValues choice{-1, -1, -1, -1};
     const bool few = notCompletedValues_.size() <= choice.size();
-    std::ranges::copy(few ? notCompletedValues_ : RandomValues(notCompletedValues_, int(choice.size())), choice.begin());
+    std::ranges::copy(few ? notCompletedValues_ : RandomValues(notCompletedValues_, int(choice.size())),
+                      choice.begin());
     return choice;
 }
 

@@ -27,7 +27,8 @@ void MapCtrls::Init(const Node& mapRootTrans) {
 
     additionalBingoEffectCtrl_.Init(mapRootBg_.Require("BingoParent"));
     selfScaleBingoEffectCtrl_.Init(blocks_);
-    for (BingoEffectCtrl* effects : std::array<BingoEffectCtrl*, 2>{&additionalBingoEffectCtrl_, &selfScaleBingoEffectCtrl_}) {
+    for (BingoEffectCtrl* effects :
+         std::array<BingoEffectCtrl*, 2>{&additionalBingoEffectCtrl_, &selfScaleBingoEffectCtrl_}) {
         effects->BingoCall = [this] { BingoCall(); };
         effects->MapTitleAnimation = [this] { titleCtrl_.MapTitleStartPlay(); };
         effects->StartFullHouseCall = [this] { StartFullHouseCall(); };
@@ -120,7 +121,8 @@ void MapCtrls::ContrastResult(bool canContrast) {
 
     if (blockSelectedType_ == BlockSelectedType::Disappear) return CheckCanBingo(cell, full);
     // The cell's own bounce shows first.
-    FrameScheduler::Instance().Delay(BingoSelfScaleEffectCtrl::BlockedSelectedScaleTime, round_.Guard([=, this] { CheckCanBingo(cell, full); }));
+    FrameScheduler::Instance().Delay(BingoSelfScaleEffectCtrl::BlockedSelectedScaleTime,
+                                     round_.Guard([=, this] { CheckCanBingo(cell, full); }));
 }
 
 void MapCtrls::CheckCanBingo(Cell cell, bool isFullHouse) {
@@ -142,8 +144,10 @@ void MapCtrls::BlockTip(int value) {
 
 void MapCtrls::FullHouseSkin(int skinIdx) {
     FullHouseUICtrl::Instance().Show(round_.Guard([this] { FullHouseClose(); }));
-    if (skinIdx == 0) FullHouseSkin0();
-    else FullHouseUICtrl::Instance().SkinAnimation(skinIdx);
+    if (skinIdx == 0)
+        FullHouseSkin0();
+    else
+        FullHouseUICtrl::Instance().SkinAnimation(skinIdx);
 }
 
 void MapCtrls::FullHouseSkin0() {
@@ -152,8 +156,10 @@ void MapCtrls::FullHouseSkin0() {
     GatherBlocks(true);
     FrameScheduler::Instance().DelayLoop(3, kStep, round_.Guard([this](int step) {
         FullHouseUICtrl& panel = FullHouseUICtrl::Instance();
-        if (step == 1) GatherBlocks(false);
-        else panel.Skin0Animation(step == 0 ? 0.8f : 1.0f, true, kStep);
+        if (step == 1)
+            GatherBlocks(false);
+        else
+            panel.Skin0Animation(step == 0 ? 0.8f : 1.0f, true, kStep);
         if (step == 2) panel.ShowEffect(3);
     }));
 }

@@ -49,7 +49,8 @@ void GameTimeCtrl::Update(float deltaTime) {
     const int seconds = static_cast<int>(gameTimeLeft_);
     if (seconds != gameTimeInt_) {
         ShowWholeSeconds(seconds);
-        if (seconds == LeftVibrationTipSec || seconds <= MinStartVibrationTip) SoundManager::GetInstance().PlayVibration();
+        if (seconds == LeftVibrationTipSec || seconds <= MinStartVibrationTip)
+            SoundManager::GetInstance().PlayVibration();
         if (seconds == BGMFastSecond) SoundManager::GetInstance().PlayFastGameBGM();
     }
     if (gameTimeLeft_ < kHundredthsBelow) {

@@ -44,8 +44,10 @@ void FullHouseUICtrl::Show(Action call) {
 }
 
 void FullHouseUICtrl::Skin0Animation(float target, bool ani, float time) const {
-    if (ani) Tween::Scale(skinGo_.Require("Icon"), target, time);
-    else skinGo_.Require("Icon").SetScale(target);
+    if (ani)
+        Tween::Scale(skinGo_.Require("Icon"), target, time);
+    else
+        skinGo_.Require("Icon").SetScale(target);
 }
 
 void FullHouseUICtrl::SkinAnimation(int skinIdx) {

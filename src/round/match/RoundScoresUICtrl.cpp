@@ -62,7 +62,7 @@ void RoundScoresUICtrl::Open(ScoreUIFrom from, int skinId, const std::string& re
     uiFrom_ = from;
     players_ = std::move(players);
     const bool someStillPlay =
-        !std::ranges::stable_partition(players_, std::logical_not(), &MSGPlayer::playing).empty();
+        std::stable_partition(players_.begin(), players_.end(), std::not_fn(&MSGPlayer::playing)) != players_.end();
     const bool allFinished = !someStillPlay && std::ssize(players_) >= places;
     const MSGPlayer* self = FindSelf(players_);
     const bool won = self && !self->rewards.empty();

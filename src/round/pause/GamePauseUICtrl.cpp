@@ -17,7 +17,8 @@ void GamePauseUICtrl::Init(const Node& panel) {
     OnClick(content, "CloseBtn", this, &GamePauseUICtrl::ClickClose);
     OnClick(content, "Resume", this, &GamePauseUICtrl::ClickResume);
     OnClick(content, "EndNow", this, &GamePauseUICtrl::ClickEndNow);
-    content.Require<Text>("TimeTotal")->SetText(NumberExpand::SelfString(GameZone::Instance().MaxGameTimeSeconds() / 60));
+    content.Require<Text>("TimeTotal")
+        ->SetText(NumberExpand::SelfString(GameZone::Instance().MaxGameTimeSeconds() / 60));
     switches_.Init(content);
     Close();
 }

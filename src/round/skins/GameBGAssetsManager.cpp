@@ -13,11 +13,13 @@ void GameBGAssetsManager::Init() const {
 }
 
 TexturePtr GameBGAssetsManager::GetTexture(int skinId) const {
-    return ABLoader::Instance().GetAsset<TexturePtr>(AssetNames::AB_GameBG, "game_bg_" + std::to_string(BingoSkinManager::ValidIdx(skinId)));
+    return ABLoader::Instance().GetAsset<TexturePtr>(AssetNames::AB_GameBG,
+                                                     "game_bg_" + std::to_string(BingoSkinManager::ValidIdx(skinId)));
 }
 
 void GameBGAssetsManager::SetTexture(const Ref<RawImage>& image, int skinIdx) const {
-    ABLoader::Instance().LoadAB(AssetNames::AB_GameBG, [this, image, skinIdx] { image->SetTexture(GetTexture(skinIdx)); });
+    ABLoader::Instance().LoadAB(AssetNames::AB_GameBG,
+                                [this, image, skinIdx] { image->SetTexture(GetTexture(skinIdx)); });
 }
 
 void GameBGAssetsManager::SetTexture(const Ref<RawImage>& image) const {

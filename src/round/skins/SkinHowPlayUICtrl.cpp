@@ -18,7 +18,8 @@ void SkinHowPlayUICtrl::Show(Action call) {
     const Node panel = popup_.Panel();
     ReplaceSkinCopy(page_, skin.GetHowPlayTemplate(), panel.Require("Content"));
     const Node content = page_.Require("Content");
-    for (const auto& [target, source] : {std::pair("Title", "HowPlayTitle"), {"CloseBtn", "CloseBtn"}, {"OKBtn", "OKBtn"}})
+    for (const auto& [target, source] :
+         {std::pair("Title", "HowPlayTitle"), {"CloseBtn", "CloseBtn"}, {"OKBtn", "OKBtn"}})
         content.Require<Image>(target)->SetSprite(panel.Require<Image>(source)->GetSprite());
     OnClick(content, "CloseBtn", this, &SkinHowPlayUICtrl::ClickClose);
     OnClick(content, "OKBtn", this, &SkinHowPlayUICtrl::ClickClose);

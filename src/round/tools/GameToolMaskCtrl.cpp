@@ -16,7 +16,8 @@ void GameToolMaskCtrl::Init(const Node& overlay) {
 
 void GameToolMaskCtrl::UpdateSkin() {
     const BingoSkinManager& skin = BingoSkinManager::Instance();
-    ReplaceSkinCopy(skinSelfSelect_, skin.GetSelfSelect(), thisUI_.Require("SelfSelect/Bottom").Child(skin.GetSkinIdx()));
+    ReplaceSkinCopy(skinSelfSelect_, skin.GetSelfSelect(),
+                    thisUI_.Require("SelfSelect/Bottom").Child(skin.GetSkinIdx()));
 }
 
 void GameToolMaskCtrl::ShowFourSelect(int value) const {
@@ -35,7 +36,8 @@ void GameToolMaskCtrl::ShowSelfSelect() const {
 }
 
 void GameToolMaskCtrl::ShowWindow(float share) const {
-    for (const char* bar : {"FourSelect/Window/Fill", "SelfSelect/Middle/Window/Fill"}) thisUI_.Require<Image>(bar)->SetFillAmount(share);
+    for (const char* bar : {"FourSelect/Window/Fill", "SelfSelect/Middle/Window/Fill"})
+        thisUI_.Require<Image>(bar)->SetFillAmount(share);
 }
 
 void GameToolMaskCtrl::Show(bool golden) const {

@@ -52,31 +52,36 @@ void AccountRequests::LoginPost(const MSGLoginBody& body) {
     });
 }
 
-void AccountRequests::LoginWithEmailAndPassward(const std::string& email, const std::string& passward, SignInCall call) {
+void AccountRequests::LoginWithEmailAndPassward(const std::string& email, const std::string& passward,
+                                                SignInCall call) {
     EmailPost(retry::kEmailSignIn, email, passward, std::move(call));
 }
 
-void AccountRequests::RegisterWithEmailAndPassward(const std::string& email, const std::string& passward, SignInCall call) {
+void AccountRequests::RegisterWithEmailAndPassward(const std::string& email, const std::string& passward,
+                                                   SignInCall call) {
     EmailPost(retry::kRegister, email, passward, std::move(call));
 }
 
-void AccountRequests::EmailPost(const RetryRule& rule, const std::string& email, const std::string& passward, SignInCall call) {
+void AccountRequests::EmailPost(const RetryRule& rule, const std::string& email, const std::string& passward,
+                                SignInCall call) {
     TalvyGameConfig::Instance().UILoadingCallInvoke(true);
-    RequestSender::Instance().Send(rule, ToJson(InitLoginBody(email, passward)), [=, this](bool replied, const std::string& text) {
-        TalvyGameConfig::Instance().UILoadingCallInvoke(false);
-        const auto user = UserOf(replied, text);
-        if (user) session_.PrefsLoginData(user->uid, user->accessToken, email, passward);
-        if (call) call(user.has_value(), user);
-    });
+    RequestSender::Instance().Send(rule, ToJson(InitLoginBody(email, passward)),
+                                   [=, this](bool replied, const std::string& text) {
+                                       TalvyGameConfig::Instance().UILoadingCallInvoke(false);
+                                       const auto user = UserOf(replied, text);
+                                       if (user) session_.PrefsLoginData(user->uid, user->accessToken, email, passward);
+                                       if (call) call(user.has_value(), user);
+                                   });
 }
 
 void AccountRequests::ForgotPassward(const std::string& email, engine::Action call) {
-    RequestSender::Instance().Send(retry::kForgotPassword, ToJson(InitLoginBody(email)), [call](bool replied, const std::string& text) {
-        if (!replied)
-            TipMsgUICtrl::Instance().Show(text);
-        else if (TalvyGameCode::Accepted(text, true) && call)
-            call();
-    });
+    RequestSender::Instance().Send(retry::kForgotPassword, ToJson(InitLoginBody(email)),
+                                   [call](bool replied, const std::string& text) {
+                                       if (!replied)
+                                           TipMsgUICtrl::Instance().Show(text);
+                                       else if (TalvyGameCode::Accepted(text, true) && call)
+                                           call();
+                                   });
 }
 
 MSGLoginBody AccountRequests::InitLoginBody(std::optional<std::string> email, std::optional<std::string> pwd) const {

@@ -5,7 +5,8 @@
 namespace game {
 
 void ProfileRequests::EditUserInfo(const std::string& userName, const std::string& avatorUrl, ReplyCall call) {
-    RequestSender::Instance().Fetch(retry::kProfile, ToJson(MSGAccountModifyBody{common_, userName, avatorUrl}), std::move(call));
+    RequestSender::Instance().Fetch(retry::kProfile, ToJson(MSGAccountModifyBody{common_, userName, avatorUrl}),
+                                    std::move(call));
 }
 
 void ProfileRequests::UpdateUserAvator(const engine::Texture& picture, ReplyCall call, engine::Action failed) {

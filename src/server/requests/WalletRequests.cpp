@@ -23,11 +23,14 @@ void RewardReportPost(const std::string& postData, const TransportCall& call, co
 
 } // namespace
 
-void WalletRequests::RewardReportData(const std::string& type, const std::string& rewardName, int cashTChange, int cashFChange,
-                                      int diamondChange, int experienceChange, std::function<void(bool)> call, bool showTipLoading,
-                                      engine::Action rejected) {
+void WalletRequests::RewardReportData(const std::string& type, const std::string& rewardName, int cashTChange,
+                                      int cashFChange, int diamondChange, int experienceChange,
+                                      std::function<void(bool)> call, bool showTipLoading, engine::Action rejected) {
     MSGRewardReportBody body{common_, type, rewardName};
-    body.rewards = {{units::kDollar, cashTChange}, {units::kBonusCash, cashFChange}, {units::kDiamond, diamondChange}, {units::kExperience, experienceChange}};
+    body.rewards = {{units::kDollar, cashTChange},
+                    {units::kBonusCash, cashFChange},
+                    {units::kDiamond, diamondChange},
+                    {units::kExperience, experienceChange}};
     std::erase_if(body.rewards, [](const MSGUnit& change) { return change.number == 0; });
 
     if (showTipLoading) TalvyGameConfig::Instance().UILoadingCallInvoke(true);

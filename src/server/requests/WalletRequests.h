@@ -14,8 +14,9 @@ public:
     /// Announces a change, negative for a payment. `call` gets true once the wallet is updated, or false when no reply
     /// came; it doesn't run after a rejection. `rejected` runs for every end without success: after `call(false)`,
     /// after a rejection, and when the session has ended. The player has been told in each case.
-    void RewardReportData(const std::string& type, const std::string& rewardName, int cashTChange, int cashFChange, int diamondChange,
-                          int experienceChange, std::function<void(bool)> call, bool showTipLoading, engine::Action rejected = {});
+    void RewardReportData(const std::string& type, const std::string& rewardName, int cashTChange, int cashFChange,
+                          int diamondChange, int experienceChange, std::function<void(bool)> call, bool showTipLoading,
+                          engine::Action rejected = {});
     /// Settles a finished match that won nothing.
     void RewardReportToCompletedNoReward(const std::string& type, const std::string& rewardName);
 

@@ -16,7 +16,8 @@ constexpr int kUploadTimeoutSeconds = 60;
 
 std::string AddressOf(const Endpoint& endpoint) {
     const Settings& settings = Settings::Get();
-    return (endpoint.host == Endpoint::Host::Game ? settings.server : settings.eventServer) + std::string(endpoint.path);
+    return (endpoint.host == Endpoint::Host::Game ? settings.server : settings.eventServer) +
+           std::string(endpoint.path);
 }
 
 HttpRequest JsonRequest(HttpRequest::Method method, std::string url, std::string body = {}) {
@@ -71,7 +72,9 @@ void UpPhotoPost(const Texture& picture, TransportCall callback) {
     const auto& user = UserInfo::Instance().selfData;
     const int uid = user ? user->uid : GameZone::Instance().TalvyUserId;
 
-    HttpRequest request{.method = HttpRequest::Method::Post, .url = AddressOf(endpoints::UpPhotoPost), .timeoutSeconds = kUploadTimeoutSeconds};
+    HttpRequest request{.method = HttpRequest::Method::Post,
+                        .url = AddressOf(endpoints::UpPhotoPost),
+                        .timeoutSeconds = kUploadTimeoutSeconds};
     request.form = {{"uid", std::to_string(uid)},
                     {"userName", Settings::Get().uploadAccount},
                     {"userToken", Settings::Get().uploadToken},

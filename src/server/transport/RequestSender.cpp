@@ -22,12 +22,13 @@ void RequestSender::Fetch(const RetryRule& rule, std::string json, ReplyCall cal
 }
 
 void RequestSender::Post(const std::shared_ptr<Request>& request) {
-    const bool sent = HTTPClient::Post(request->rule->endpoint, request->json, [this, request](bool success, const std::string& text) {
-        if (!success)
-            Failed(request, text);
-        else if (request->done)
-            request->done(true, text);
-    });
+    const bool sent = HTTPClient::Post(request->rule->endpoint, request->json,
+                                       [this, request](bool success, const std::string& text) {
+                                           if (!success)
+                                               Failed(request, text);
+                                           else if (request->done)
+                                               request->done(true, text);
+                                       });
     if (!sent && request->dropped) request->dropped();
 }
 

@@ -83,7 +83,8 @@ void AdMediationSdk::ShowRewardVideo(std::function<void(bool)> completeCall) {
 
 void AdMediationSdk::VideoClosed() {
     const bool rewarded = std::exchange(videoAdRewardGet_, false);
-    TalvyEventCall::Instance().LogEvent(rewarded ? TalvyEventType::VideoClosed_Complete : TalvyEventType::VideoClosed_NotComplete, "");
+    TalvyEventCall::Instance().LogEvent(
+        rewarded ? TalvyEventType::VideoClosed_Complete : TalvyEventType::VideoClosed_NotComplete, "");
     videoComplete_(rewarded);
 }
 
@@ -143,7 +144,8 @@ void AdMediationSdk::LoadDemandRewardVideo() const {
 }
 
 void AdMediationSdk::ShowDemandRewardVideo() const {
-    if (sdkInit_ && Adverts::Get().DemandVideoAvailable(DEMANDREWARDVIDEOID)) Adverts::Get().ShowDemandVideo(DEMANDREWARDVIDEOID);
+    if (sdkInit_ && Adverts::Get().DemandVideoAvailable(DEMANDREWARDVIDEOID))
+        Adverts::Get().ShowDemandVideo(DEMANDREWARDVIDEOID);
 }
 
 void AdMediationSdk::LoadConsentView() {

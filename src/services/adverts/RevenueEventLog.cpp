@@ -20,7 +20,8 @@ constexpr float kAnalyticsThreshold = 0.01f;
 
 /// The service's impression as a record.
 struct ImpressionData : engine::AdvertImpression {
-    KESTROVA_RECORD(auctionId, adUnit, country, ab, segmentName, placement, adNetwork, instanceName, instanceId, revenue, precision, lifetimeRevenue, encryptedCPM, conversionValue)
+    KESTROVA_RECORD(auctionId, adUnit, country, ab, segmentName, placement, adNetwork, instanceName, instanceId,
+                    revenue, precision, lifetimeRevenue, encryptedCPM, conversionValue)
 };
 
 void LogRevenue(const std::string& eventType, const std::string& productId, float revenueValue) {
@@ -35,7 +36,8 @@ void Advance(float total) {
 
     const int step = before < SMALL_END ? SMALL_Cents : BIG_Cents;
     const int last = Saturate(total * 100) / step;
-    for (int k = Saturate(before * 100) / step; k < last; ++k) SDKManager::LogEvent(TalvyEventType::AD_REVENUE + std::to_string((k + 1) * step));
+    for (int k = Saturate(before * 100) / step; k < last; ++k)
+        SDKManager::LogEvent(TalvyEventType::AD_REVENUE + std::to_string((k + 1) * step));
 }
 
 } // namespace

@@ -39,7 +39,8 @@ void AnalyticsSdk::LogEvent(const std::string& eventType, const std::string& par
 }
 
 void AnalyticsSdk::LogExtraEvent(const std::string& eventType, double parameterValue) const {
-    if (isInitSucceed_) Analytics::Get().LogEvent(eventType, {{Analytics::kCurrency, "USD"}, {Analytics::kValue, parameterValue}});
+    if (isInitSucceed_)
+        Analytics::Get().LogEvent(eventType, {{Analytics::kCurrency, "USD"}, {Analytics::kValue, parameterValue}});
 }
 
 void AnalyticsSdk::Subscribe(const std::vector<std::string>& topicDatas) {
@@ -59,7 +60,8 @@ void AnalyticsSdk::TokenReceived(const std::string& token) {
 
 void AnalyticsSdk::MessageReceived(const Analytics::Message& message) {
     OnReceivedMsg(message);
-    if (const auto& shown = message.notification) NotificationManager::Instance().SetNormalNotificationHasBG(shown->title, shown->body, 0);
+    if (const auto& shown = message.notification)
+        NotificationManager::Instance().SetNormalNotificationHasBG(shown->title, shown->body, 0);
 }
 
 } // namespace game

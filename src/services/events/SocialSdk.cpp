@@ -53,10 +53,10 @@ void SocialSdk::LogCompletedRegistrationEvent() {
 void SocialSdk::Login() {
     if (!Social::Get().Ready() || hasLogin_) return;
     Social::Get().SignIn({"public_profile"}, Guard([this](const std::optional<std::string>& token) {
-        if (!token) return OnLoginFailed();
-        OnLoginSucceeded(*token);
-        hasLogin_ = true;
-    }));
+                             if (!token) return OnLoginFailed();
+                             OnLoginSucceeded(*token);
+                             hasLogin_ = true;
+                         }));
 }
 
 void SocialSdk::Logout() {

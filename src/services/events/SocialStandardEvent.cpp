@@ -7,7 +7,8 @@ namespace game::SocialStandardEvent {
 
 namespace {
 
-void Log(const std::string& name, const std::string& analyticsValue, const engine::EventParameters& parameters, std::optional<double> value = {}) {
+void Log(const std::string& name, const std::string& analyticsValue, const engine::EventParameters& parameters,
+         std::optional<double> value = {}) {
     if (!Active()) return;
     AnalyticsSdk::Instance().LogEvent(name, analyticsValue);
     engine::Social::Get().LogAppEvent(name, value, parameters);

@@ -52,7 +52,9 @@ struct TalvyEvent {
     double revenue = 0;
     std::optional<std::string> remark;
 
-    KESTROVA_RECORD(uid, uname, email, fb_id, device_id, android_id, device_type, platform, os_version, app_version, app_id, app_name, game_id, store_id, country, language, user_create_ts, last_login_ts, ip, network, event_type, timestamp, conversion, ads_data, purchase_data, revenue, remark)
+    KESTROVA_RECORD(uid, uname, email, fb_id, device_id, android_id, device_type, platform, os_version, app_version,
+                    app_id, app_name, game_id, store_id, country, language, user_create_ts, last_login_ts, ip, network,
+                    event_type, timestamp, conversion, ads_data, purchase_data, revenue, remark)
 };
 
 } // namespace game

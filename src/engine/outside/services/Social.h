@@ -17,10 +17,12 @@ public:
     virtual void Start(Action finished) = 0;
     virtual bool Ready() const = 0;
     virtual void ActivateApp() = 0;
-    virtual void LogAppEvent(const std::string& name, std::optional<double> value, const EventParameters& parameters) = 0;
+    virtual void LogAppEvent(const std::string& name, std::optional<double> value,
+                             const EventParameters& parameters) = 0;
 
     /// Answers with an access token, or with none when the player isn't signed in.
-    virtual void SignIn(const std::vector<std::string>& permissions, std::function<void(std::optional<std::string>)> answer) = 0;
+    virtual void SignIn(const std::vector<std::string>& permissions,
+                        std::function<void(std::optional<std::string>)> answer) = 0;
     virtual void SignOut() = 0;
 };
 
