@@ -64,6 +64,7 @@ TEST_F(HomelandOrder, HeadsComeFirstAndOnlyTheFreedPlaceIsFilled) {
     markers.push_back("mao_maowo");
     EXPECT_EQ(Markers(), markers);
     EXPECT_EQ(Stored("Zhu"), HallAnd({"mao_ditan"}));
+    EXPECT_THAT(network.LastBody("event_report"), HasSubstr(R"("event_type":"HomeBuild_")"));
 }
 
 TEST_F(HomelandOrder, TheListGoesOnWhileAPieceIsBeingBuilt) {

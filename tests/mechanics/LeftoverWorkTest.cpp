@@ -15,6 +15,11 @@ struct Script {
     std::string figure;                ///< something that the work moves
 };
 
+/// Or the test's listed name ends in a dump of the script's bytes.
+void PrintTo(const Script& script, std::ostream* out) {
+    *out << script.name;
+}
+
 class LeftoverWork : public MechanicTest, public testing::WithParamInterface<Script> {
 public:
     void NewRound() { Deal(GetParam().picture, GetParam().calls); }
@@ -83,8 +88,7 @@ const Script kScripts[]{
     {"Gorilla", kCliff, MechanicTest::kAnyCard, {35, 34, 32, 31}, 2, {0.3, 3.5}, "WildGorilla/WildGorilla/2/Gorilla"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Mechanics, LeftoverWork, testing::ValuesIn(kScripts),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Mechanics, LeftoverWork, testing::ValuesIn(kScripts), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace game

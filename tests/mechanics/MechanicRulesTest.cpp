@@ -33,6 +33,7 @@ TEST_F(MiddleCash, TheWalkerFetchesEachTokenOnceAPathLeadsThere) {
     EXPECT_EQ(CellOf(walker), Cell(2, 0));
     EXPECT_EQ(ClipOf("More/MiddleCash/Animation/Down"), "hh");
     EXPECT_EQ(TextOf("MiddleCash/Value"), "0/5") << "the token is still in flight";
+    EXPECT_EQ(audio.Count("ding"), 1) << "it rings as it is picked up";
     Wait(1.5);
     EXPECT_EQ(TextOf("MiddleCash/Value"), "1/5");
 
@@ -67,6 +68,7 @@ TEST_F(Beer, RunsDownAndSidewaysAWaveAtATimeButNeverUp) {
     for (const Cell cell : CellPath{{1, 1}, {1, 2}, {2, 2}, {3, 2}, {3, 3}, {3, 4}}) {
         EXPECT_NEAR(Level(cell), 0.5f, 0.15f) << cell.x << ", " << cell.y;
         EXPECT_EQ(Visible("Cup/3/Full"), cell.y == 4) << "the cup fills along with its cell";
+        EXPECT_EQ(audio.Count("cup_full"), cell.y == 4 ? 1 : 0);
         Wait(0.8);
     }
     Wait(1);
@@ -74,6 +76,15 @@ TEST_F(Beer, RunsDownAndSidewaysAWaveAtATimeButNeverUp) {
     EXPECT_TRUE(Visible("Cup/0/Empty"));
     EXPECT_FALSE(Visible("Cup/1"));
     EXPECT_EQ(Bingos(), 1);
+}
+
+TEST_F(Beer, AWaveSoundsOnceHoweverManyCellsItFills) {
+    StartInSkin(kPub);
+    Deal(kAnyCard, {17, 47, 32, 31});
+    Mark({17, 47, 32, 31}); // the top cell, then the one below it, then three at once
+    Wait(3);
+    for (const Cell cell : CellPath{{1, 1}, {3, 1}, {2, 2}}) EXPECT_EQ(Level(cell), 1);
+    EXPECT_EQ(audio.Count("water_flow"), 3);
 }
 
 TEST(JigsawLayouts, EachCoversAllCellsButOneExactlyOnce) {
@@ -114,6 +125,7 @@ TEST_F(Jigsaw, BodiesAndHatsPairUpInOrderOfCompletion) {
     Mark({3}); // belongs to no piece
     Mark({1, 2});
     EXPECT_THAT(Revealed(), ElementsAre(1, 2, 4, 6));
+    EXPECT_EQ(audio.Count("cheer"), 2);
     EXPECT_EQ(Bingos(), 2);
 }
 
@@ -219,6 +231,7 @@ TEST_F(Pharaoh, NearestTreasuresOfALevelMergeAndTheTopLevelScoresTwoBingos) {
     EXPECT_THAT(Treasures(), UnorderedElementsAre(Treasure{1, 0, 2}, Treasure{3, 0, 2})) << "a pause after a merge";
     Wait(1.6);
     EXPECT_THAT(Treasures(), ElementsAre(Treasure{3, 0, 3}));
+    EXPECT_EQ(audio.Count("merge"), 3);
     EXPECT_EQ(Bingos(), 2);
 }
 

@@ -1,8 +1,11 @@
 #include "mechanics/gorilla/WildGorillaItem.h"
 
 #include "app/widgets/SkeletonAnimHelper.h"
+#include "engine/core/Log.h"
 #include "mechanics/shared/MechanicOverlay.h"
 #include "round/GameManager.h"
+
+#include <fmt/core.h>
 
 namespace game {
 
@@ -60,7 +63,9 @@ void WildGorillaItem::StartCheck() {
 
 void WildGorillaItem::ClimbCompleted() {
     climbing_ = false;
-    if (--nowY_ > 0) return StartCheck();
+    --nowY_;
+    Log::Debug(fmt::format("Now:{}", nowY_));
+    if (nowY_ > 0) return StartCheck();
     GameManager::Instance().OutBingoCall();
     ShowVictory();
 }

@@ -1,8 +1,11 @@
 #include "mechanics/panda/PandaItem.h"
 
+#include "engine/core/Log.h"
 #include "mechanics/shared/AStarManager.h"
 #include "mechanics/shared/MechanicOverlay.h"
 #include "mechanics/shared/PathWalk.h"
+
+#include <fmt/core.h>
 
 namespace game {
 
@@ -92,6 +95,11 @@ void PandaItem::StopMove() {
 }
 
 void PandaItem::PlayMove(DirectionUtil direction) {
+    const bool idle = direction == DirectionUtil::None;
+    if (isSelfInChild_) Log::Debug(fmt::format("Child ---> {}", idle ? "Idle" : NameOf(direction)));
+    if (!childrenItem_.empty())
+        Log::Debug(idle ? "!!!!!! Set Idle" : fmt::format("!!!!!! Set Move : {}", NameOf(direction)));
+
     directioning_ = direction;
     for (int key = 0; key < root_.ChildCount(); ++key) root_.Child(key).SetActive(key == static_cast<int>(direction));
     for (PandaItem* child : childrenItem_) child->PlayMove(direction);
