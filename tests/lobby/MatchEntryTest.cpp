@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 #include "lobby/HallUICtrl.h"
+#include "lobby/daily/ChallengeManager.h"
 #include "player/CashRecordManager.h"
 #include "player/GameDataListMananger.h"
 #include "player/UserInfo.h"
@@ -84,6 +85,10 @@ TEST_P(PaidEntryTest, TheFeeIsNotedReportedAndRecordedBeforeMatchMaking) {
     Lines added;
     for (std::size_t i = 0; i + oldRows < history.size(); ++i) added.push_back(history[i].Value);
     EXPECT_EQ(added, payment.history);
+
+    int cents = 0;
+    for (const MSGUnit& part : payment.paid) cents += part.unit == "diamond" ? 0 : part.number;
+    EXPECT_EQ(ChallengeManager::Instance().Data().dataList[1], cents) << "the challenge counts both kinds of cash";
 }
 
 TEST_F(MatchEntryTest, AMatchThatCannotBePlayedCostsNothing) {

@@ -12,6 +12,8 @@ void ChallengeManager::Init(bool isNewDay) {
     if (isNewDay) return NewDay();
     const auto saved = FromJson<ChallengeData>(DataManager::Instance().ChallengeData(), OnBadValue::Fail);
     challengeData_ = saved && saved->dataList.size() == LENGTH ? *saved : ChallengeData{};
+    // The pop-up may have stayed open over an account switch.
+    HallChallengeUICtrl::Instance().UpdateData();
 }
 
 void ChallengeManager::NewDay() {

@@ -35,6 +35,7 @@ void DailyVipStoreUICtrl::Show(const std::string& today, const std::optional<Cla
         if (call) call(false);
         return;
     }
+    SoundManager::Instance().PlayUIPop();
     closeCall_.Append(std::move(call));
     userPurchased_ = false;
     Refresh(today, pass);
@@ -56,6 +57,7 @@ void DailyVipStoreUICtrl::Refresh(const std::string& today, const std::optional<
 void DailyVipStoreUICtrl::Click(int idx) {
     DailyVipStoreDataManager& vip = DailyVipStoreDataManager::Instance();
     if (vip.UserHasVip()) {
+        if (idx >= ClaimWeek::kDays) return;
         vip.DoSignIn(idx, storeProducts_[idx]);
         return Close();
     }

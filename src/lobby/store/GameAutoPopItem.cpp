@@ -1,10 +1,15 @@
 #include "lobby/store/GameAutoPopItem.h"
 
+#include "engine/core/Log.h"
+
+#include <fmt/format.h>
+
 namespace game {
 
 using namespace engine;
 
-void GameAutoPopItem::Init(int itemType, std::span<const AutoPopType> popSorts, StepCall call) {
+void GameAutoPopItem::Init(bool debugLog, int itemType, std::span<const AutoPopType> popSorts, StepCall call) {
+    canDebug_ = debugLog;
     thisItemType_ = itemType;
     popSortsConfig_ = popSorts;
     call_ = std::move(call);
@@ -26,7 +31,9 @@ void GameAutoPopItem::StartLauncher(Action completedCall) {
 void GameAutoPopItem::Launcher() {
     while (skipBuy_ && popIdx_ < popSortsConfig_.size() && popSortsConfig_[popIdx_] < AutoPopType::MAX_Buy) ++popIdx_;
     if (popIdx_ >= popSortsConfig_.size()) return PopComplete();
-    call_(thisItemType_, popSortsConfig_[popIdx_], std::exchange(isFirst_, false));
+    const AutoPopType step = popSortsConfig_[popIdx_];
+    if (canDebug_) Log::Debug(fmt::format("pop-up sequence {}: step {}", thisItemType_, static_cast<int>(step)));
+    call_(thisItemType_, step, std::exchange(isFirst_, false));
 }
 
 void GameAutoPopItem::LauncherEnd(AutoPopResultType type) {

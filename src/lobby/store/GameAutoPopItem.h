@@ -13,7 +13,8 @@ class GameAutoPopItem {
 public:
     using StepCall = std::function<void(int itemType, AutoPopType popType, bool isFirst)>;
 
-    void Init(int itemType, std::span<const AutoPopType> popSorts, StepCall call);
+    /// With `debugLog` every step leaves a trace.
+    void Init(bool debugLog, int itemType, std::span<const AutoPopType> popSorts, StepCall call);
     /// While a run is under way it only calls back, at once.
     void StartLauncher(engine::Action completedCall);
     /// The current step has ended.
@@ -34,6 +35,7 @@ private:
     bool isFirst_ = false;
     bool skipBuy_ = false;
     bool isPoping_ = false;
+    bool canDebug_ = false;
 };
 
 } // namespace game

@@ -8,14 +8,18 @@
 
 namespace game {
 
+namespace {
+constexpr bool DebugLog = false;
+} // namespace
+
 void GameAutoPopModule::Init() {
     if (!std::exchange(isLogin_, false)) return;
     const auto launch = std::bind_front(&GameAutoPopModule::Launcher, this);
     if (GameZone::Instance().InAppPurchase())
-        loginItem.Init(Type_Login, GameAutoPopConfig::AppOpenWithIAP, launch);
+        loginItem.Init(DebugLog, Type_Login, GameAutoPopConfig::AppOpenWithIAP, launch);
     else
-        loginItem.Init(Type_Login, GameAutoPopConfig::AppOpenNoIAP, launch);
-    outOfAssetsItem.Init(Type_OutOfAssets, GameAutoPopConfig::OutOfAssets, launch);
+        loginItem.Init(DebugLog, Type_Login, GameAutoPopConfig::AppOpenNoIAP, launch);
+    outOfAssetsItem.Init(DebugLog, Type_OutOfAssets, GameAutoPopConfig::OutOfAssets, launch);
 }
 
 void GameAutoPopModule::Abandon() {

@@ -1,5 +1,6 @@
 #include "app/GameZone.h"
 #include "lobby/account/AccountFixture.h"
+#include "lobby/daily/ChallengeManager.h"
 #include "player/DataManager.h"
 #include "player/UserInfo.h"
 #include "server/TalvyGameLogin.h"
@@ -92,6 +93,19 @@ TEST_F(SignInTest, ASwitchWaitsForEveryLoadAndThenShowsTheOtherAccount) {
     ExpectAdasGame();
     Wait(25);
     EXPECT_FALSE(Visible("CmnTipUI"));
+}
+
+TEST_F(SignInTest, ASwitchLeavesNoChallengeRewardOfTheOldAccountOnOffer) {
+    RegisterAdaElsewhere();
+    StartAsGuest();
+    DataManager::Instance().SetChallengeData(R"({"getReward":false,"dataList":[1,600,5]})");
+    ChallengeManager::Instance().Init(false);
+    Press("Content/Challenge/Btn");
+    ASSERT_TRUE(Visible("Challenge/GetReward"));
+    OpenSignIn(); // the top bar lies over the pop-up
+    SignIn();
+    UntilGone("UpdatingUI", 5);
+    EXPECT_FALSE(Visible("Challenge/GetReward"));
 }
 
 TEST_F(SignInTest, ASwitchWhoseLoadsFailTriesAgainAndUploadsNothingMeanwhile) {
