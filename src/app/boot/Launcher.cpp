@@ -89,6 +89,7 @@ void Launcher::CheckNewUser() {
 }
 
 void Launcher::ShowProfileEditor() {
+    preLoading_->HideBar();
     CaptureManager::Instance().Init(Scenes::Get().Require("/CaptureCanvas"));
     const Node pop = canvas_.Require("Pop");
     const TexturePtr picture = RandomAvatar(pop.Require("DefultAvator"));

@@ -70,7 +70,12 @@ void PreLoading::GameScene() {
     ABLoader::Instance().LoadAB(AssetNames::AB_SceneChange);
 }
 
+void PreLoading::HideBar() const {
+    GetNode().Require("Bar").Hide();
+}
+
 void PreLoading::StartProcess() {
+    GetNode().Require("Bar").Show();
     targetProgress_ = PROGRESS_Start;
     nowProgress_ = 0;
 }

@@ -11,6 +11,8 @@ class PreLoading : public engine::Component {
 public:
     /// "common", "audio", then "gamebg"; nothing waits for the end.
     void StartLoadAB();
+    /// While a new player makes a profile, nothing loads. `StartProcess` brings the bar back.
+    void HideBar() const;
     void StartProcess();
     /// The current skin, then the main scene, held back.
     void StartLoadScene();
