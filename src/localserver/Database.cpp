@@ -34,6 +34,11 @@ CREATE TABLE IF NOT EXISTS movements (
     unit TEXT NOT NULL,
     amount INTEGER NOT NULL);
 CREATE INDEX IF NOT EXISTS movements_by_unit ON movements (uid, unit, amount);
+CREATE TABLE IF NOT EXISTS orders (
+    uid INTEGER NOT NULL REFERENCES accounts,
+    type TEXT NOT NULL,
+    name TEXT NOT NULL,
+    PRIMARY KEY (uid, type, name));
 CREATE TABLE IF NOT EXISTS open_withdrawals (
     id INTEGER PRIMARY KEY,
     uid INTEGER NOT NULL REFERENCES accounts,

@@ -169,7 +169,7 @@ void Endpoints::Report(const Viewer& viewer, const MSGRewardReportBody& body) {
     } else if (body.type == "redeem") {
         withdrawals_.Open(viewer.user.uid, amounts, viewer.now);
     } else {
-        wallets_.Grant(viewer.user.uid, body.type, amounts, viewer.now);
+        wallets_.Grant(viewer.user.uid, body.type, body.name, amounts, viewer.now);
     }
 }
 

@@ -22,7 +22,8 @@ TEST_F(LocalMoney, ANewPlayerCanAffordSeveralOfEveryMatch) {
 }
 
 TEST_F(LocalMoney, RewardsAreCreditedWholeOrNotAtAll) {
-    EXPECT_TRUE(Report("DailyVipSigned_3", "order", {{"dollar", 100}, {"diamond", 20}}));
+    for (int post = 0; post < 2; ++post) // an order counts once
+        EXPECT_TRUE(Report("DailyVipSigned_3", "order", {{"dollar", 100}, {"diamond", 20}}));
     EXPECT_TRUE(Report("store_specialOffer", "", {{"bonus_cash", 5}}));
     EXPECT_TRUE(Report("dailySign", "", {{"experience", 45}}));
     EXPECT_EQ(Wallet(), (Amounts{1100, 505, 320, 45}));

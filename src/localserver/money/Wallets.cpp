@@ -41,10 +41,11 @@ void Wallets::Move(int uid, const std::string& type, const Amounts& change, Time
     }
 }
 
-void Wallets::Grant(int uid, const std::string& type, const Amounts& reward, Time now) {
+void Wallets::Grant(int uid, const std::string& type, const std::string& order, const Amounts& reward, Time now) {
     Require(IsGrantType(type), "There is no such reward.", Code::BadRequest);
     Require(!reward.HasLoss(), "A reward can't take anything away.", Code::BadRequest);
-    Move(uid, type, reward, now);
+    if (order.empty() || database_.Run("INSERT OR IGNORE INTO orders VALUES (?, ?, ?)", uid, type, order) > 0)
+        Move(uid, type, reward, now);
 }
 
 std::vector<game::MSGUnit> Wallets::Assets(int uid) {

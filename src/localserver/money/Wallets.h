@@ -21,7 +21,8 @@ public:
     /// A change that would take a balance below zero or over the limit is a rejection.
     void Move(int uid, const std::string& type, const Amounts& change, Time now);
     /// Credits a daily reward, a purchase or the like. The game keeps count of those; it is taken at its word.
-    void Grant(int uid, const std::string& type, const Amounts& reward, Time now);
+    /// What comes with the name of an order counts once, however often it is re-posted.
+    void Grant(int uid, const std::string& type, const std::string& order, const Amounts& reward, Time now);
 
     std::vector<game::MSGUnit> Assets(int uid);
     /// The latest movements of cash and bonus cash, newest first.
