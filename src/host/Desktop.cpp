@@ -1,17 +1,18 @@
 #include "host/Desktop.h"
 
 #include "engine/Application.h"
-#include "host/Host.h"
 
 #include <thread>
 
 namespace host {
 
-Desktop::Desktop(Host& host, std::optional<glm::ivec2> windowSize)
-    : window_(host.localBackend ? "Kestrova (local server, play money)" : "Kestrova",
-              {host.settings.screenWidth, host.settings.screenHeight}, windowSize, host.fonts),
-      credentials_(host.folder.DeviceId()), device_(host.folder.DeviceId()),
-      game_(host, {http_, credentials_, device_, bridge_, audio_, &window_}) {
+Desktop::Desktop(const platform::Options& options)
+    : opening_(std::async(std::launch::async,
+                          [&] { return std::make_unique<Host>(options.settings, clock_, options.seed); })),
+      window_(host_->localBackend ? "Kestrova (local server, play money)" : "Kestrova",
+              {options.settings.screenWidth, options.settings.screenHeight}, options.windowSize, host_->fonts),
+      credentials_(host_->folder.DeviceId()), device_(host_->folder.DeviceId()),
+      game_(*host_, {http_, credentials_, device_, bridge_, audio_, &window_}) {
     engine::Application::Get().pauseChanged.Add(&audio_, &platform::MixerAudio::SetPaused);
 }
 

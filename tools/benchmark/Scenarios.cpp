@@ -37,9 +37,7 @@ void Prepare(const Options& options) {
 /// Just what the game's own `main` does.
 void Launch(const Options& options) {
     constexpr double kPatienceSeconds = 30;
-    engine::Clock clock;
-    host::Host host(options.settings, clock, options.seed);
-    host::Desktop desktop(host, options.windowSize);
+    host::Desktop desktop(options);
     desktop.Frame();
     glFinish();
     Report("first_frame_ms", 1000 * SecondsSinceLaunch());

@@ -28,7 +28,7 @@ void Later(Action call) {
 }
 
 Node Open(std::string_view layout) {
-    const Node panel = Bundles::Get().FindTemplate("common", layout).Clone();
+    Node panel = Bundles::Get().FindTemplate("common", layout).Clone();
     panel.KeepAcrossScenes();
     const Vec2 screen = Screen::Get().Size();
     panel.Get<Canvas>()->SetMatch(screen.y / screen.x < kReferenceRatio ? 1 : 0);
