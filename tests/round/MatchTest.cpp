@@ -158,6 +158,45 @@ TEST_F(Match, AResultThatCannotBeBookedLeadsBackToTheLobby) {
     EXPECT_EQ(FindAll("Result/CollectText").size(), 2u);
 }
 
+TEST_F(Match, AResultIsFinishedOnceEveryPlaceHasAFinishedPlayerThoughMoreAreListed) {
+    StartInLobby();
+    // Five places, and the server lists a sixth player who is still playing.
+    const auto extraPlayer = [](json& result) {
+        result["rankList"].push_back({{"name", "Eve"}, {"uid", 2000}, {"playing", true}});
+        result["nowPKListCount"] = 6;
+    };
+    const struct {
+        int lastOpponentSeconds;
+        bool finished;
+    } cases[] = {{0, true}, {600, false}};
+    for (const auto& match : cases) {
+        Finish(2, match.lastOpponentSeconds);
+        PlayToRoundOver();
+        Spoil(kScore, extraPlayer);
+        Tap("SubmitBtn");
+        Until("ScoreView/PlayScore");
+        Wait(1.5);
+        EXPECT_EQ(Visible("ResultTitle"), match.finished);
+        EXPECT_EQ(Visible("WaitingTitle"), !match.finished);
+        const Rows board = RowsOf("ScoreView/PlayScore");
+        ASSERT_EQ(board.size(), 6u);
+        EXPECT_EQ(board.back(), (Lines{"Eve", "Playing…"}));
+        if (match.finished) {
+            EXPECT_EQ(board[0], (Lines{"Ann", "9,000", "30"}));
+            EXPECT_THAT(board[1], ElementsAre(testing::_, "0", "15"));
+            Until([&] { return CanTap("RoundCollectBtn"); });
+            EXPECT_FALSE(Visible("RoundCloseBtn"));
+            LeaveScoreboard("RoundCollectBtn");
+            EXPECT_EQ(TextOf("Top/Diamond"), "305");
+        } else {
+            EXPECT_EQ(board[0], (Lines{"Ann", "9,000"}));
+            EXPECT_FALSE(Visible("ScoreView/Reward"));
+            LeaveScoreboard();
+            EXPECT_EQ(TextOf("Top/Diamond"), "295");
+        }
+    }
+}
+
 TEST_F(Match, TheBoardListsTheFinishedThenThePlayingThenTheOpenPlaces) {
     StartInLobby();
     ShowBoard(4, {{.name = "Ann", .uid = 1, .playing = true},

@@ -61,9 +61,10 @@ void RoundScoresUICtrl::Open(ScoreUIFrom from, int skinId, const std::string& re
     showing_.Renew();
     uiFrom_ = from;
     players_ = std::move(players);
-    const bool someStillPlay =
-        std::stable_partition(players_.begin(), players_.end(), std::not_fn(&MSGPlayer::playing)) != players_.end();
-    const bool allFinished = !someStillPlay && std::ssize(players_) >= places;
+    const auto finished =
+        std::stable_partition(players_.begin(), players_.end(), std::not_fn(&MSGPlayer::playing)) - players_.begin();
+    // Every place has a finished player; whoever else is listed can't take one any more.
+    const bool allFinished = finished >= places;
     const MSGPlayer* self = FindSelf(players_);
     const bool won = self && !self->rewards.empty();
     selfReward_ = won ? self->rewards.front() : MSGUnit{};
