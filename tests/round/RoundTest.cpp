@@ -1,4 +1,5 @@
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "round/GameManager.h"
 #include "round/card/BingoRulesCtrl.h"
 #include "round/skins/BingoSkinManager.h"
@@ -93,6 +94,27 @@ TEST_F(Round, OnlyTheLastFiveCallsCanBeDaubedAndOlderOnesScoreATenth) {
     EXPECT_EQ(DaubFor(17), 100);
     EXPECT_EQ(SettledScore(), 100);
     EXPECT_EQ(Undaubed().size(), 23u);
+}
+
+TEST_F(Round, EachScorePopUpGoesInByTheScoreAndTheRestMakeRoomAsTheRatingsTakeTurns) {
+    StartRound({1, 2, 17});
+    AwaitCall(17);
+    Daub(17);
+    EXPECT_TRUE(Visible("Top/Fantastic"));
+    Daub(2);
+    Daub(1);
+    EXPECT_TRUE(Visible("Top/Right"));
+    EXPECT_FALSE(Visible("Top/Fantastic")) << "one rating at a time, as they share a place";
+
+    Wait(0.2);
+    using Popup = std::pair<std::string, float>;
+    std::vector<Popup> popups;
+    for (const engine::Node& popup : Find("SingleScore/Parent").Children())
+        if (popup.IsActive()) popups.emplace_back(popup.Get<engine::Text>()->GetText(), popup.Position().x);
+    ASSERT_EQ(popups.size(), 3u);
+    EXPECT_EQ(popups[0].second, -500) << popups[0].first;
+    EXPECT_EQ(popups[1], Popup("+100", -250));
+    EXPECT_EQ(popups[2], Popup("+100", 0));
 }
 
 TEST_F(Round, TheMultiplierTakesTwoThreeFourAndSevenDaubsAndLapsesWithItsChargeKept) {

@@ -14,6 +14,12 @@ constexpr int TimeDown_Total = 4;
 constexpr float OnceTime = 0.4f;
 } // namespace
 
+void GameReadyUICtrl::Init(const Node& panel) {
+    readyUIGo_ = panel;
+    for (int i = 0; i < TimeDown_Total; ++i) panel.Child(i).Hide();
+    panel.Hide();
+}
+
 void GameReadyUICtrl::Ready(Action call) {
     startCall_ = std::move(call);
     timeNow_ = TimeDown_Total;

@@ -8,7 +8,8 @@ namespace game {
 /// The count before a round: 3, 2, 1 and go, a second each. `GameManager` owns it.
 class GameReadyUICtrl {
 public:
-    void Init(const engine::Node& panel) { readyUIGo_ = panel; }
+    /// Binds the panel and hides it with its four steps.
+    void Init(const engine::Node& panel);
     /// Arms the count; `call` runs when it is over.
     void Ready(engine::Action call);
     void StartGame() const { readyUIGo_.Show(); }

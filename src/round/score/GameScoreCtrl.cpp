@@ -3,6 +3,7 @@
 #include "app/FrameScheduler.h"
 #include "app/text/NumberExpand.h"
 #include "app/widgets/AnimationCall.h"
+#include "engine/animation/Tween.h"
 
 namespace game {
 
@@ -56,11 +57,16 @@ void GameScoreCtrl::GetSingleScore(int points) {
     const int score = GetMultiple() * points;
     RealScoreAdd(score);
 
-    // Pop-ups of one moment stand side by side rather than on top of each other.
-    constexpr float kApart = 250;
-    const float x = popups_.Used().empty() || popups_.Used().back()->node.Position().x < 0 ? 0 : -kApart;
     PlainRow& popup = popups_.Take(popupParent_);
-    popup.node.SetPosition({x, 0});
+    popup.node.SetPosition({0, 0});
+    // A new pop-up goes in by the score, and those of a moment before make room beside it rather than lie under it.
+    constexpr float kApart = 250;
+    constexpr float kMakeRoomSeconds = 0.15f;
+    const std::vector<PlainRow*>& shown = popups_.Used();
+    for (std::size_t i = 0; i + 1 < shown.size(); ++i) {
+        Tween::KillAll(shown[i]->node);
+        Tween::MoveX(shown[i]->node, -kApart * float(shown.size() - 1 - i), kMakeRoomSeconds);
+    }
     popup.node.Get<Text>()->SetText('+' + NumberExpand::SelfString(score));
     AnimationCall::On(popup.node, Guard([this, &popup] {
                           popups_.Return(popup);
