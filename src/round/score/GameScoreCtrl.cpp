@@ -57,16 +57,16 @@ void GameScoreCtrl::GetSingleScore(int points) {
     const int score = GetMultiple() * points;
     RealScoreAdd(score);
 
-    PlainRow& popup = popups_.Take(popupParent_);
-    popup.node.SetPosition({0, 0});
     // A new pop-up goes in by the score, and those of a moment before make room beside it rather than lie under it.
     constexpr float kApart = 250;
     constexpr float kMakeRoomSeconds = 0.15f;
+    PlainRow& popup = popups_.Take(popupParent_);
     const std::vector<PlainRow*>& shown = popups_.Used();
-    for (std::size_t i = 0; i + 1 < shown.size(); ++i) {
+    for (std::size_t i = 0; i < shown.size(); ++i) {
         Tween::KillAll(shown[i]->node);
-        Tween::MoveX(shown[i]->node, -kApart * float(shown.size() - 1 - i), kMakeRoomSeconds);
+        if (shown[i] != &popup) Tween::MoveX(shown[i]->node, -kApart * float(shown.size() - 1 - i), kMakeRoomSeconds);
     }
+    popup.node.SetPosition({0, 0});
     popup.node.Get<Text>()->SetText('+' + NumberExpand::SelfString(score));
     AnimationCall::On(popup.node, Guard([this, &popup] {
                           popups_.Return(popup);
