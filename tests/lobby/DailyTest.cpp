@@ -165,8 +165,9 @@ TEST_F(DailyTest, TheThreeChallengesPayOnce) {
     GiveChallenge(R"({"getReward":false,"dataList":[0,599,3]})");
     StartInLobby();
     OpenChallenge();
-    EXPECT_EQ(TextOf("Middle/Challenge/1/Value"), "99%");
-    EXPECT_EQ(TextOf("Middle/Challenge/2/Value"), "60%");
+    EXPECT_FALSE(CanTap("Top/MenuBtn")) << "its dim covers the top bar too";
+    EXPECT_EQ(TextOf("Pop/Challenge/1/Value"), "99%");
+    EXPECT_EQ(TextOf("Pop/Challenge/2/Value"), "60%");
     Tap("Challenge/BackBtn");
 
     ChallengeManager& challenge = ChallengeManager::Instance();
