@@ -73,11 +73,12 @@ void HallUICtrl::PagesInit() {
 
 void HallUICtrl::PopUpsInit() const {
     const Node middle = hallUI_.Require("Common/Middle");
-    HallChallengeUICtrl::Instance().Init(middle.Require("Challenge"));
     DiamondFlyUICtrl::Instance().SetMask(middle.Require("Mask"));
     CashFlyUICtrl::Instance().SetMask(middle.Require("Mask"));
 
+    // Above the top bar, as every pop-up's dim is.
     const Node pop = hallUI_.Require("Pop");
+    HallChallengeUICtrl::Instance().Init(pop.Require("Challenge"));
     HallGameDetailUICtrl::Instance().Init(pop.Require("GameDetail"));
     HallGameHelpUICtrl::Instance().Init(pop.Require("GameHelp"));
     SpecialOfferUICtrl::Instance().Init(pop.Require("SpecialOffer"));

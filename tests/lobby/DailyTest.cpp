@@ -76,6 +76,32 @@ TEST_F(DailyTest, TheSequenceWaitsForTheLevelUpThatASignInBrings) {
     EXPECT_FALSE(GameAutoPopModule::Instance().loginItem.IsPoping());
 }
 
+TEST_F(DailyTest, TheNextPopupWaitsUntilTheRewardBeforeItHasFlown) {
+    const auto flying = [&] { return Visible("DiamondFly") || Visible("CashFly"); };
+    const auto claimThenAwait = [&](const std::string& claim, const std::string& next) {
+        TapWhenReady(claim);
+        Until([&] { return flying() || Visible(next); });
+        EXPECT_TRUE(flying()) << claim;
+        Until(next);
+        EXPECT_FALSE(flying()) << next;
+    };
+    StartInMainScene();
+    TapWhenReady("DailyVipStore/CloseBtn");
+    TapWhenReady("LastChanceOffer/CloseBtn");
+    claimThenAwait("DailySign/Btn", "Pop/SpecialOffer");
+    ClosePopups();
+
+    ComeBack(0);
+    TapWhenReady("DailyVipStore/0/Applybtn");
+    TapWhenReady("TestPurchase/BuyBtn");
+    TapWhenReady("DailyVipStore/CloseBtn");
+    ComeBack(0);
+    // Its cash flies first and then its diamonds; the claim is answered after the pass has closed.
+    claimThenAwait("DailyVipStore/0/Applybtn", "Pop/LastChanceOffer");
+    ClosePopups();
+    EXPECT_EQ(User().Diamond(), 335);
+}
+
 TEST_F(DailyTest, ARejectedSignInCanBeLeftAndStaysClaimed) {
     OffersOff();
     StartInMainScene();
@@ -139,8 +165,9 @@ TEST_F(DailyTest, TheThreeChallengesPayOnce) {
     GiveChallenge(R"({"getReward":false,"dataList":[0,599,3]})");
     StartInLobby();
     OpenChallenge();
-    EXPECT_EQ(TextOf("Middle/Challenge/1/Value"), "99%");
-    EXPECT_EQ(TextOf("Middle/Challenge/2/Value"), "60%");
+    EXPECT_FALSE(CanTap("Top/MenuBtn")) << "its dim covers the top bar too";
+    EXPECT_EQ(TextOf("Pop/Challenge/1/Value"), "99%");
+    EXPECT_EQ(TextOf("Pop/Challenge/2/Value"), "60%");
     Tap("Challenge/BackBtn");
 
     ChallengeManager& challenge = ChallengeManager::Instance();

@@ -108,6 +108,16 @@ TEST_F(Match, AWinIsSubmittedAgainCollectedAndListedAndTheNextRoundStartsClean) 
     EXPECT_EQ(NumberExpand::ToScore(DataManager::Instance().BestScoreAll()), score);
 }
 
+TEST_F(Match, TheExperienceAfterALastPlaceClaimsNoWin) {
+    StartInLobby();
+    Finish(5);
+    PlayToRoundOver();
+    Tap("SubmitBtn");
+    TapWhenReady("RoundCloseBtn");
+    Until("ExpReward/OKBtn");
+    EXPECT_THAT(Texts("ExpReward/Title"), ElementsAre("EXP", "You Earned", "20", "+"));
+}
+
 TEST_F(Match, AWorseScoreLowersTheAverageAndGoesByItselfTenSecondsLater) {
     save.allGameRound = 4;
     save.totalScore = 10000;

@@ -15,6 +15,7 @@ public:
     void ShowAutoClose(float seconds);
     void Close();
     void Visible(bool visible) const { thisUI_.SetActive(visible); }
+    bool IsShowing() const { return thisUI_.IsActive(); }
 
 private:
     void SetSpinning(bool spinning);

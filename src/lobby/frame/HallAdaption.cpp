@@ -24,7 +24,7 @@ void MoveEdges(const Node& node, float top, float bottom) {
 void InsetBars(const Node& hall, float top, float bottom) {
     hall.Require("Common/Top").MoveBy({0, top});
     hall.Require("Common/Bottom").MoveBy({0, bottom});
-    MoveEdges(hall.Require("Common/Middle/Challenge/Bg"), top, 0);
+    MoveEdges(hall.Require("Pop/Challenge/Bg"), top, 0);
     for (const char* area : {"View/Skin/View", "View/Result/View", "View/Store/View", "View/Account/View"})
         MoveEdges(hall.Require(area), top, bottom);
     hall.Require("View/Result/Bottom").MoveBy({0, bottom});

@@ -1,15 +1,27 @@
 #include "lobby/store/GameAutoPopModule.h"
 
+#include "app/FrameScheduler.h"
 #include "app/GameZone.h"
+#include "app/dialogs/TipLoadingUICtrl.h"
+#include "engine/scene/Waits.h"
 #include "lobby/daily/DailySignDataManager.h"
 #include "lobby/daily/DailyVipStoreDataManager.h"
 #include "lobby/daily/WelcomeBackUICtrl.h"
+#include "lobby/popups/CashFlyUICtrl.h"
+#include "lobby/popups/DiamondFlyUICtrl.h"
 #include "lobby/store/OfferUICtrl.h"
 
 namespace game {
 
 namespace {
 constexpr bool DebugLog = false;
+
+/// A claim shows the spinner until it is answered, and its reward flies straight after.
+bool RewardsSettled() {
+    return !CashFlyUICtrl::Instance().IsShowing() && !DiamondFlyUICtrl::Instance().IsShowing() &&
+           !TipLoadingUICtrl::Instance().IsShowing();
+}
+
 } // namespace
 
 void GameAutoPopModule::Init() {
@@ -23,11 +35,23 @@ void GameAutoPopModule::Init() {
 }
 
 void GameAutoPopModule::Abandon() {
+    run_.Renew();
     loginItem.Abandon();
     outOfAssetsItem.Abandon();
 }
 
 void GameAutoPopModule::Launcher(int itemType, AutoPopType popType, bool isFirst) {
+    if (RewardsSettled()) return Dispatch(itemType, popType, isFirst);
+    // Looked at once a frame; a fly that goes with its scene reads as done, so the run can't stay stuck.
+    engine::Waits::Get().EachFrameEnd(FrameScheduler::Instance().GetNode(), [=, this, run = run_.Watcher()] {
+        if (run.expired()) return false;
+        if (!RewardsSettled()) return true;
+        Dispatch(itemType, popType, isFirst);
+        return false;
+    });
+}
+
+void GameAutoPopModule::Dispatch(int itemType, AutoPopType popType, bool isFirst) {
     const UIOpenType openType = itemType == Type_OutOfAssets ? UIOpenType::OutOfAssets : UIOpenType::Login;
     const auto bought = [this, itemType](bool userBuy) { BuyCloseCall(itemType, userBuy); };
     const auto next = [this, itemType] { LauncherEnd(itemType, AutoPopResultType::Continue); };

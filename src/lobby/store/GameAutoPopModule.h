@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Lifetime.h"
 #include "engine/core/Process.h"
 #include "lobby/store/GameAutoPopItem.h"
 
@@ -21,6 +22,8 @@ public:
     /// For a new scene: the pop-up that a run was waiting for has gone with the old one.
     void Abandon();
 
+    /// Opens nothing while a reward is still flying, or on its way from the server, so that no fly lies across the
+    /// next pop-up.
     void Launcher(int itemType, AutoPopType popType, bool isFirst);
     void LauncherEnd(int itemType, AutoPopResultType endType);
     void BuyCloseCall(int itemType, bool userBuy);
@@ -29,7 +32,10 @@ public:
     GameAutoPopItem outOfAssetsItem;
 
 private:
+    void Dispatch(int itemType, AutoPopType popType, bool isFirst);
+
     bool isLogin_ = true;
+    engine::Lifetime run_; // renewed by Abandon, so that a step waiting for a reward is dropped with its scene
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "app/GameZone.h"
 #include "lobby/account/AccountFixture.h"
 #include "lobby/daily/ChallengeManager.h"
+#include "lobby/settings/GameSettingsUICtrl.h"
 #include "player/DataManager.h"
 #include "player/UserInfo.h"
 #include "server/TalvyGameLogin.h"
@@ -102,7 +103,9 @@ TEST_F(SignInTest, ASwitchLeavesNoChallengeRewardOfTheOldAccountOnOffer) {
     ChallengeManager::Instance().Init(false);
     Press("Content/Challenge/Btn");
     ASSERT_TRUE(Visible("Challenge/GetReward"));
-    OpenSignIn(); // the top bar lies over the pop-up
+    // The menu lies under the pop-up's dim, so the settings are opened directly.
+    GameSettingsUICtrl::Instance().Show();
+    Press("GameSettings/SignIn");
     SignIn();
     UntilGone("UpdatingUI", 5);
     EXPECT_FALSE(Visible("Challenge/GetReward"));
