@@ -72,6 +72,19 @@ TEST_F(HallTest, TheGameListFillsALongScreenWithoutOffers) {
     EXPECT_NEAR(Find("Common/Bottom").ScreenRect().max.y, list.min.y, 0.1);
 }
 
+TEST_F(HallTest, APhoneShorterThanTheReferenceKeepsThePanelAsItIs) {
+    options.screenHeight = 2150; // not squat enough for a tablet
+    network.RewriteReplies("baseData", [](std::string& body) {
+        const std::string on = R"("showInnerBuyButton":true)";
+        body.replace(body.find(on), on.size(), R"("showInnerBuyButton":false)");
+    });
+    StartInLobby();
+    EXPECT_TRUE(Visible("Hall/View/Game/Top"));
+    const engine::Rect list = Find("Hall/View/Game/Content").ScreenRect();
+    EXPECT_NEAR(list.max.y, 2150 - 590, 0.1);
+    EXPECT_NEAR(list.Size().y, 1422, 0.1);
+}
+
 TEST_F(HallTest, TheLobbyWorksAfterAVisitToTheHomeland) {
     StartInLobby();
     Tap("HomelandBtn");
