@@ -20,6 +20,13 @@ protected:
         return names;
     }
 
+    void OffersOff() {
+        network.RewriteReplies("baseData", [](std::string& body) {
+            const std::string on = R"("showInnerBuyButton":true)";
+            body.replace(body.find(on), on.size(), R"("showInnerBuyButton":false)");
+        });
+    }
+
     std::string Swipe(float distance) {
         Drag({621, 400}, {621 + distance, 400});
         return Page();
@@ -60,10 +67,7 @@ TEST_F(HallTest, ALevelOpensASkinWhichCanBeChosenEvenFromALockedOne) {
 
 TEST_F(HallTest, TheGameListFillsALongScreenWithoutOffers) {
     options.screenHeight = 2484;
-    network.RewriteReplies("baseData", [](std::string& body) {
-        const std::string on = R"("showInnerBuyButton":true)";
-        body.replace(body.find(on), on.size(), R"("showInnerBuyButton":false)");
-    });
+    OffersOff();
     StartInLobby();
     EXPECT_FALSE(Visible("Hall/View/Game/Top"));
     const engine::Rect list = Find("Hall/View/Game/Content").ScreenRect();
@@ -74,10 +78,7 @@ TEST_F(HallTest, TheGameListFillsALongScreenWithoutOffers) {
 
 TEST_F(HallTest, APhoneShorterThanTheReferenceKeepsThePanelAsItIs) {
     options.screenHeight = 2150; // not squat enough for a tablet
-    network.RewriteReplies("baseData", [](std::string& body) {
-        const std::string on = R"("showInnerBuyButton":true)";
-        body.replace(body.find(on), on.size(), R"("showInnerBuyButton":false)");
-    });
+    OffersOff();
     StartInLobby();
     EXPECT_TRUE(Visible("Hall/View/Game/Top"));
     const engine::Rect list = Find("Hall/View/Game/Content").ScreenRect();
