@@ -20,6 +20,13 @@ protected:
         return names;
     }
 
+    void OffersOff() {
+        network.RewriteReplies("baseData", [](std::string& body) {
+            const std::string on = R"("showInnerBuyButton":true)";
+            body.replace(body.find(on), on.size(), R"("showInnerBuyButton":false)");
+        });
+    }
+
     std::string Swipe(float distance) {
         Drag({621, 400}, {621 + distance, 400});
         return Page();
@@ -60,16 +67,23 @@ TEST_F(HallTest, ALevelOpensASkinWhichCanBeChosenEvenFromALockedOne) {
 
 TEST_F(HallTest, TheGameListFillsALongScreenWithoutOffers) {
     options.screenHeight = 2484;
-    network.RewriteReplies("baseData", [](std::string& body) {
-        const std::string on = R"("showInnerBuyButton":true)";
-        body.replace(body.find(on), on.size(), R"("showInnerBuyButton":false)");
-    });
+    OffersOff();
     StartInLobby();
     EXPECT_FALSE(Visible("Hall/View/Game/Top"));
     const engine::Rect list = Find("Hall/View/Game/Content").ScreenRect();
     EXPECT_NEAR(list.max.y, 2484 - 590 - 71.5 + 350, 0.1);
     EXPECT_NEAR(list.min.y, 196 + 36, 0.1);
     EXPECT_NEAR(Find("Common/Bottom").ScreenRect().max.y, list.min.y, 0.1);
+}
+
+TEST_F(HallTest, APhoneShorterThanTheReferenceKeepsThePanelAsItIs) {
+    options.screenHeight = 2150; // not squat enough for a tablet
+    OffersOff();
+    StartInLobby();
+    EXPECT_TRUE(Visible("Hall/View/Game/Top"));
+    const engine::Rect list = Find("Hall/View/Game/Content").ScreenRect();
+    EXPECT_NEAR(list.max.y, 2150 - 590, 0.1);
+    EXPECT_NEAR(list.Size().y, 1422, 0.1);
 }
 
 TEST_F(HallTest, TheLobbyWorksAfterAVisitToTheHomeland) {

@@ -22,22 +22,31 @@ constexpr Fixed FEE_LessLimit = 150 * kCent;
 constexpr Fixed FEE_MoreAdd = 50 * kCent;
 constexpr int kFeeShareDivisor = 10;
 
-std::optional<Fixed> ReadAmount(std::string_view typed) {
+/// The typed text as dollars, however many; nothing for a text that is no number. Too large a one reads as infinite.
+std::optional<long double> ReadDollars(std::string_view typed) {
     std::string text(typed.substr(0, typed.find_last_not_of(" \t") + 1));
     text.erase(0, text.find_first_not_of(" \t"));
     if (text.starts_with('+')) text.erase(0, 1);
     if (text.starts_with(',') || text.find(',', text.find_first_of(".eE")) != std::string::npos) return std::nullopt;
     std::erase(text, ',');
 
-    // Wide enough that rounding to the ninth decimal gives back the very digits that were typed.
-    static_assert(std::numeric_limits<long double>::digits >= 64);
     long double dollars = 0;
     const char* const end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, dollars);
+    if (stop != end || std::isnan(dollars)) return std::nullopt;
+    if (error == std::errc::result_out_of_range) return std::numeric_limits<long double>::infinity();
+    if (error != std::errc{} || std::isinf(dollars)) return std::nullopt; // "inf" is spelled, not typed as a number
+    return dollars;
+}
+
+std::optional<Fixed> ReadAmount(std::string_view typed) {
+    // Wide enough that rounding to the ninth decimal gives back the very digits that were typed.
+    static_assert(std::numeric_limits<long double>::digits >= 64);
+    const auto dollars = ReadDollars(typed);
     constexpr long double kTooMuch = 1e8L; // keeps the rounding in range
-    if (error != std::errc{} || stop != end || !(dollars > 0 && dollars < kTooMuch)) return std::nullopt;
+    if (!dollars || !(*dollars > 0 && *dollars < kTooMuch)) return std::nullopt;
     constexpr Fixed kStepsInADollar = kDollar / kFeeShareDivisor;
-    return std::llround(dollars * kStepsInADollar) * kFeeShareDivisor;
+    return std::llround(*dollars * kStepsInADollar) * kFeeShareDivisor;
 }
 
 Fixed GetProgressFee(Fixed target) {
@@ -52,6 +61,10 @@ std::string ShortestText(Fixed amount) {
 }
 
 } // namespace
+
+bool WithdrawQuote::IsNumber(std::string_view typed) {
+    return ReadDollars(typed).has_value();
+}
 
 std::optional<WithdrawQuote> WithdrawQuote::For(std::string_view typed) {
     const auto amount = ReadAmount(typed);

@@ -16,6 +16,8 @@ struct WithdrawQuote {
     /// Blanks around the number, a sign, an exponent and thousands commas are allowed. Nothing for a text that is no
     /// number above 0, or one beyond 32-bit cents.
     static std::optional<WithdrawQuote> For(std::string_view typed);
+    /// Whether the text is a number at all, read as `For` reads it: "0", "-5" and "1e99" are.
+    static bool IsNumber(std::string_view typed);
 };
 
 } // namespace game

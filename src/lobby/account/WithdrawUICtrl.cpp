@@ -61,7 +61,8 @@ void WithdrawUICtrl::CashInputEndEdit(const std::string& text) {
     quote_ = WithdrawQuote::For(text);
     thisUI_.Require<Text>("ProcessFee")->SetText(quote_ ? quote_->fee : "");
     thisUI_.Require<Text>("WillReceive")->SetText(quote_ ? ToCash(quote_->withdrawAmount) : "");
-    SetWillGetText(!quote_);
+    // An amount that is a number but can't be withdrawn leaves the label as it was.
+    if (quote_ || !WithdrawQuote::IsNumber(text)) SetWillGetText(!quote_);
     CheckCanNext();
 }
 

@@ -36,6 +36,8 @@ void InsetBars(const Node& hall, float top, float bottom) {
 void UIAdaption(const Node& hall) {
     const GameZone& zone = GameZone::Instance();
     const float excess = zone.PhoneUIHeight - GameConfig::SCREEN_HEIGHT;
+    // A phone a little squatter than the reference keeps the panel as it is drawn, offer bar and all.
+    if (excess < 0 && !zone.isTablet) return;
     const float share = Clamp01(excess / kFullSinkExcess);
     const float top = -kTopSink * share;
     const float bottom = kBottomRise * share;

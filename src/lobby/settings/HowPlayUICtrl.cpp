@@ -2,7 +2,6 @@
 
 #include "app/sound/SoundManager.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ScrollView.h"
 
 namespace game {
 
@@ -10,21 +9,18 @@ using namespace engine;
 
 namespace {
 constexpr int Count_Page = 6;
-constexpr int LongPage = 1; // it scrolls, and its buttons with it
 } // namespace
 
 void HowPlayUICtrl::Init(const Node& dialog) {
     thisUI_ = dialog;
     for (int i = 0; i < Count_Page; ++i) {
-        const Node buttons = i == LongPage ? Page(i).Require("Viewport/Content/Parent/Page") : Page(i);
-        OnClick(buttons, "CloseBtn", this, &HowPlayUICtrl::ClickClose);
-        OnClick(buttons, "NextBtn", this, &HowPlayUICtrl::NextPage);
+        OnClick(Page(i), "CloseBtn", this, &HowPlayUICtrl::ClickClose);
+        OnClick(Page(i), "NextBtn", this, &HowPlayUICtrl::NextPage);
     }
     dialog.Hide();
 }
 
 void HowPlayUICtrl::Show() {
-    Page(LongPage).Get<ScrollView>()->ScrollTo(0);
     ShowPage(0);
     thisUI_.Show();
 }

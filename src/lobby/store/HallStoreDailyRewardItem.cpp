@@ -24,8 +24,9 @@ void HallStoreDailyRewardItem::UpdateUI() const {
 
     const Node preview = thisTrans_.Require("Next");
     const auto next = sign.GetNextReward();
-    preview.SetActive(next && !sign.TodayCanSign());
-    if (!next) return;
+    const bool shown = next && (IsCash(*next) || IsDiamond(*next) || next->unit == units::kExperience);
+    preview.SetActive(shown && !sign.TodayCanSign());
+    if (!shown) return;
     preview.Require("Cash").SetActive(IsCash(*next));
     preview.Require("Diamond").SetActive(IsDiamond(*next));
     preview.Require("Exp").SetActive(next->unit == units::kExperience);

@@ -34,6 +34,35 @@ TEST_F(SettingsTest, HowToPlayTurnsSixPagesAndStartsOver) {
     }
 }
 
+struct Screen {
+    int width, height;
+};
+
+class HowToPlayOnScreen : public AccountFixture, public testing::WithParamInterface<Screen> {};
+
+INSTANTIATE_TEST_SUITE_P(, HowToPlayOnScreen,
+                         testing::Values(Screen{1242, 2208}, Screen{1080, 2340}, Screen{1536, 2048}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+TEST_P(HowToPlayOnScreen, EachPageLiesWholeOnTheScreen) {
+    options.screenWidth = GetParam().width;
+    options.screenHeight = GetParam().height;
+    StartInLobby();
+    Press("MenuBtn");
+    Press("GameSettings/HowPlay");
+    const engine::Rect screen = engine::Rect::FromSize({0, 0}, engine::Vec2(GetParam().width, GetParam().height));
+    for (int page = 0; page < 6; ++page) {
+        const std::string path = "HowToPlay/" + std::to_string(page);
+        for (const char* part : {"DialogFrame", "DialogRibbon", "CloseBtn", "NextBtn"}) {
+            const engine::Rect rect = Find(path + "/" + part).ScreenRect();
+            EXPECT_TRUE(rect.Intersection(screen) == rect) << path << "/" << part;
+        }
+        Press(path + "/NextBtn");
+    }
+}
+
 TEST_F(SettingsTest, TheFaqShowsOneSectionAndKeepsItsPlace) {
     StartInLobby();
     Press("MenuBtn");

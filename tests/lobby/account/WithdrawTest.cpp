@@ -1,3 +1,4 @@
+#include "engine/ui/Text.h"
 #include "lobby/account/AccountFixture.h"
 #include "lobby/account/WithdrawQuote.h"
 
@@ -31,6 +32,13 @@ TEST(WithdrawQuote, FeeAndCents) {
     for (const char* typed : {"", " ", "0", "-5", "abc", "5$", "1.2.3", "1.2,3", "0x10", "NaN", "Infinity",
                               "21474836.48", "1e30", "1e99999"})
         EXPECT_FALSE(WithdrawQuote::For(typed)) << typed;
+}
+
+TEST(WithdrawQuote, NumbersThatCantBeWithdrawnAreStillNumbers) {
+    for (const char* typed : {"0", "-5", " +1.5e1 ", "1,000", "21474836.48", "1e30", "1e99999"})
+        EXPECT_TRUE(WithdrawQuote::IsNumber(typed)) << typed;
+    for (const char* typed : {"", " ", "abc", "5$", "1.2.3", "1.2,3", ",5", "0x10", "NaN", "Infinity", "-inf"})
+        EXPECT_FALSE(WithdrawQuote::IsNumber(typed)) << typed;
 }
 
 TEST(WithdrawQuote, NoAmountIsACentShort) {
@@ -88,6 +96,22 @@ TEST_F(WithdrawTest, AWithdrawalTakesTheAmountAndTransfersWhatTheFeeLeaves) {
     Press("BalanceBtn");
     EXPECT_EQ(TextOf("Balance/Item/Type"), "Withdraw");
     EXPECT_EQ(TextOf("Balance/Item/Cash"), "-$8.1");
+}
+
+TEST_F(WithdrawTest, OnlyATextThatIsNoNumberGraysTheAmountReceived) {
+    OpenAndEnter("");
+    EXPECT_TRUE(Visible("WillGetGray") && !Visible("WillGetRed"));
+    for (const auto& [typed, gray, received] : {std::tuple{"5", false, "$3.5"},
+                                                {"0", false, ""},
+                                                {"-2", false, ""},
+                                                {"abc", true, ""},
+                                                {"-2", true, ""},
+                                                {"8", false, "$6.5"}}) {
+        Fill("CashInput", typed);
+        EXPECT_EQ(Visible("WillGetGray"), gray) << typed;
+        EXPECT_EQ(Visible("WillGetRed"), !gray) << typed;
+        EXPECT_EQ(Find("Withdraw/WillReceive").Get<engine::Text>()->GetText(), received) << typed;
+    }
 }
 
 TEST_F(WithdrawTest, EveryFailureEndsWithAMessageAndWithoutTheOverlay) {
