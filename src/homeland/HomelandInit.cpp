@@ -51,9 +51,7 @@ void HomelandInit::Start() {
     InitScreens(Scenes::Get().Require(uiCanvasPath_));
     HomeMapManager::Instance().Init(true, true);
     HomeUIMain::Instance().Init();
-
-    // A damaged room list can leave the player in a finished room, with nothing to build and no way on.
-    if (UserHomeland& user = UserHomeland::Instance(); !user.InLastRoom()) user.CheckNowRoomCompleted();
+    UserHomeland::Instance().ResumeRoomReward();
 }
 
 void HomelandInit::OnDestroy() {

@@ -4,6 +4,7 @@
 #include "homeland/rooms/HomelandConfig.h"
 #include "homeland/rooms/HomelandKeys.h"
 #include "homeland/screens/HoomUIPopRoomReward.h"
+#include "player/UserInfo.h"
 
 #include <nlohmann/json.hpp>
 
@@ -50,9 +51,23 @@ PieceKeys UserHomeland::BuildedAndBuildingKeys() const {
     return keys;
 }
 
+bool UserHomeland::PayForPiece(const std::string& key, float cost) {
+    bool paid = false;
+    engine::Preferences::Get().WriteTogether([&] {
+        paid = UserInfo::Instance().CoinCost(cost);
+        if (!paid) return;
+        roomBuilding_.push_back(key);
+        const PieceKeys stored = BuildedAndBuildingKeys();
+        WriteList(NowBuildingRoomName(), stored);
+        if (NowRoom().IsCompletedBy(stored))
+            engine::Preferences::Get().SetString(HomelandKeys::RoomRewardDue, NowBuildingRoomName());
+    });
+    return paid;
+}
+
 void UserHomeland::RoomBuilded(const std::string& key) {
-    SavePiece(key);
     std::erase(roomBuilding_, key);
+    roomDetail_.push_back(key);
     RoomBuildedCall(key);
     CheckNowRoomCompleted();
 }
@@ -68,24 +83,32 @@ void UserHomeland::CheckNowRoomCompleted() {
     ReachNextRoom();
 }
 
+void UserHomeland::ResumeRoomReward() {
+    const std::string due = engine::Preferences::Get().GetString(HomelandKeys::RoomRewardDue);
+    const auto room = static_cast<int>(std::ranges::find(kRoomNames, due) - kRoomNames.begin());
+    // Its pop-up waited when the game ended, and the scene's end would have paid it.
+    if (room < NowBuildingRoomType())
+        HoomUIPopRoomReward::UserGetReward(HomelandConfig::Instance().GetRoom(room)->CompletedReward);
+    // A damaged room list can also leave the player in a finished room, with nothing to build and no way on.
+    else if (room == NowBuildingRoomType() || !InLastRoom())
+        CheckNowRoomCompleted();
+}
+
 void UserHomeland::SettleRoomBuilding() {
     if (roomBuilding_.empty()) return;
-    for (const std::string& key : roomBuilding_) SavePiece(key);
+    roomDetail_.insert(roomDetail_.end(), roomBuilding_.begin(), roomBuilding_.end());
     roomBuilding_.clear();
     if (!IsNowRoomCompleted()) return;
-    HoomUIPopRoomReward::UserGetReward(NowRoom().CompletedReward);
-    ReachNextRoom();
+    engine::Preferences::Get().WriteTogether([this] {
+        HoomUIPopRoomReward::UserGetReward(NowRoom().CompletedReward);
+        ReachNextRoom();
+    });
 }
 
 void UserHomeland::LoadRoomDetail() {
     roomDetail_.clear();
     for (const std::string& key : ReadList(NowBuildingRoomName()))
         if (NowRoom().Find(key) && !HasKey(roomDetail_, key)) roomDetail_.push_back(key);
-}
-
-void UserHomeland::SavePiece(const std::string& key) {
-    roomDetail_.push_back(key);
-    WriteList(NowBuildingRoomName(), roomDetail_);
 }
 
 void UserHomeland::ReachNextRoom() {

@@ -27,12 +27,17 @@ public:
     /// Those, and then the pieces that are paid for and still being built.
     PieceKeys BuildedAndBuildingKeys() const;
 
-    void AddRoomBuilding(std::string key) { roomBuilding_.push_back(std::move(key)); }
-    /// The piece's animation has ended: saves it, and completes the room if it was the last.
+    /// Spends the coins and saves the piece as built in the same write, so that the game may end at any moment after:
+    /// its animation only shows it. A last piece makes the room's reward owed in that write too. False when the coins
+    /// are short.
+    bool PayForPiece(const std::string& key, float cost);
+    /// The piece's animation has ended: shows it as built, and completes the room if it was the last.
     void RoomBuilded(const std::string& key);
     void CheckNowRoomCompleted();
+    /// At the start of a visit: a reward that the last game left owed is offered while its room is current, or paid.
+    void ResumeRoomReward();
     void AllRoomsCompleted() const { AllRoomsCompletedCall(); }
-    /// For a scene that ends while pieces are being built: saves them as built, and pays the room's reward if they
+    /// For a scene that ends while pieces are being built: counts them as built, and pays the room's reward if they
     /// complete it. Raises no event.
     void SettleRoomBuilding();
 
@@ -43,7 +48,6 @@ public:
 
 private:
     void LoadRoomDetail();
-    void SavePiece(const std::string& key);
     void ReachNextRoom();
 
     std::vector<std::string> userRooms_;

@@ -14,6 +14,7 @@ struct EngineTest::Nothing : Http, Preferences, Credentials, Device, NativeBridg
     void Write(std::string_view, Value) override {}
     void Delete(std::string_view) override {}
     void DeleteAll() override {}
+    void WriteTogether(const std::function<void()>& writes) override { writes(); }
     std::optional<std::string> Read(const std::string&) override { return {}; }
     void Write(const std::string&, const std::string&) override {}
     void Delete(const std::string&) override {}

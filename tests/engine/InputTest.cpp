@@ -106,6 +106,8 @@ TEST_F(Controls, ASecondFingerAndTheWheelsPinchCountOnlyWithMultiTouch) {
         Finger(Up, {0, 0});
 
         Send(WheelEvent{{500, 500}, 1});
+        EXPECT_EQ(Input::Get().TouchCount(), multiTouch ? 1 : 0) << "one finger lands first";
+        Frames();
         EXPECT_EQ(Input::Get().TouchCount(), multiTouch ? 2 : 0);
         Frames(10);
         EXPECT_EQ(Input::Get().TouchCount(), 0);

@@ -58,12 +58,13 @@ TEST_F(HomelandOrder, HeadsComeFirstAndOnlyTheFreedPlaceIsFilled) {
     TapMarker("mao_ditan");
     std::erase(markers, "mao_ditan");
     EXPECT_EQ(Markers(), markers);
-    EXPECT_EQ(Stored("Zhu"), kHall);
+    EXPECT_EQ(Stored("Zhu"), HallAnd({"mao_ditan"})); // saved with the payment
+    EXPECT_FALSE(Visible("Zhu/mao_ditan/renderer"));
 
     Wait(kBuildSeconds);
     markers.push_back("mao_maowo");
     EXPECT_EQ(Markers(), markers);
-    EXPECT_EQ(Stored("Zhu"), HallAnd({"mao_ditan"}));
+    EXPECT_TRUE(Visible("Zhu/mao_ditan/renderer"));
     EXPECT_THAT(network.LastBody("event_report"), HasSubstr(R"("event_type":"HomeBuild_")"));
 }
 

@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
 #include "homeland/HomelandFixture.h"
 
 using namespace game;
@@ -47,6 +48,69 @@ TEST_F(HomelandCamera, PinchingStopsAtBothBounds) {
 
     Leave();
     EXPECT_FALSE(engine::Input::Get().MultiTouch());
+}
+
+TEST_F(HomelandCamera, APinchStartsAfreshOnlyAfterAFrameOfOneFinger) {
+    using enum engine::TouchEvent::Phase;
+    Launch();
+    // The wheel stands in for two fingers that land one after the other, so each notch zooms alike.
+    const float start = CameraSize();
+    Zoom(-1);
+    const float notch = CameraSize() - start;
+    EXPECT_GT(notch, 0);
+    for (const float notches : {-1, 1, 1}) {
+        const float before = CameraSize();
+        Zoom(notches);
+        EXPECT_NEAR(CameraSize(), before - notches * notch, 0.01);
+    }
+
+    // Fingers 0 and 1 so far apart across the middle of the screen; finger 2 between them.
+    const auto fingers = [this](engine::TouchEvent::Phase phase, float gap, std::initializer_list<long> which) {
+        for (const long finger : which) {
+            const float x = 621 + (finger == 0 ? -gap / 2 : finger == 1 ? gap / 2 : 0);
+            engine::Input::Get().Push(engine::TouchEvent{phase, finger, {x, 1100}});
+        }
+        Frames();
+    };
+    const struct {
+        const char* between;
+        std::function<void()> pause;
+        bool zoomsIn; ///< as for a pinch compared with nothing
+    } cases[] = {
+        {"no finger",
+         [&] {
+             fingers(Up, 320, {0, 1});
+             Frames(3);
+             fingers(Down, 320, {0, 1});
+         },
+         false},
+        {"three fingers",
+         [&] {
+             fingers(Down, 0, {2});
+             Frames(3);
+             fingers(Up, 0, {2});
+             Frames();
+         },
+         false},
+        {"one finger",
+         [&] {
+             fingers(Up, 320, {1});
+             Frames(3);
+             fingers(Down, 320, {1});
+         },
+         true},
+    };
+    for (const auto& [between, pause, zoomsIn] : cases) {
+        SCOPED_TRACE(between);
+        for (const float gap : {400, 360, 320}) fingers(gap == 400 ? Down : Move, gap, {0, 1});
+        pause();
+        const float size = CameraSize();
+        fingers(Move, 300, {0, 1}); // closer than before the pause
+        EXPECT_NE(CameraSize(), size);
+        EXPECT_EQ(CameraSize() < size, zoomsIn);
+        fingers(Up, 300, {0, 1});
+        Frames(2);
+    }
 }
 
 TEST_F(HomelandCamera, HoldsStillUnderTheListAndWhereTheMapIsTooSmall) {

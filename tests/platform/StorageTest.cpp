@@ -31,7 +31,15 @@ TEST(PreferencesDeathTest, WhatWasWrittenSurvivesAKill) {
         store.SetString("digits", "007");
         store.SetInt("gone", 1);
         store.Delete("gone");
-        raise(SIGKILL);
+        store.WriteTogether([&] {
+            store.SetInt("one", 1);
+            store.WriteTogether([&] { store.SetInt("two", 2); });
+        });
+        store.WriteTogether([&] {
+            store.SetInt("int", 6);
+            store.SetInt("half", 1);
+            raise(SIGKILL);
+        });
     };
     EXPECT_EXIT(writeAndDie(), testing::KilledBySignal(SIGKILL), "");
 
@@ -39,7 +47,8 @@ TEST(PreferencesDeathTest, WhatWasWrittenSurvivesAKill) {
     EXPECT_EQ(store.GetInt("int"), -5);
     EXPECT_EQ(store.GetFloat("whole float"), 2);
     EXPECT_EQ(store.GetString("digits"), "007");
-    EXPECT_FALSE(store.Has("gone") || store.Has("wiped"));
+    EXPECT_FALSE(store.Has("gone") || store.Has("wiped") || store.Has("half"));
+    EXPECT_EQ(store.GetInt("one") + store.GetInt("two"), 3);
     for (const auto& file : fs::directory_iterator(folder.Path())) EXPECT_TRUE(IsPrivate(file)) << file;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace engine {
 
@@ -79,7 +80,7 @@ void Input::Handle(const WheelEvent& event) {
     const int frames =
         static_cast<int>(std::ceil(std::min(std::abs(event.steps) * kPinchFramesPerNotch, float{kLongestPinch})));
     if (pinch_.framesLeft == 0) {
-        pinch_ = {.centre = event.position, .gap = 2 * kLongestPinch * kPinchStep};
+        pinch_ = {.centre = event.position, .gap = 2 * kLongestPinch * kPinchStep, .landing = true};
         // A listener has nothing to compare a pinch's first frame with and may take it for a spread; these undo that.
         if (!spreading) pinch_.framesLeft = 2;
     } else if (pinch_.spreading != spreading) {
@@ -93,6 +94,9 @@ void Input::AdvancePinch() {
     std::erase_if(touches_, [](const Touch& touch) { return touch.finger >= kPinchFinger; });
     if (!multiTouch_ || !touches_.empty()) pinch_.framesLeft = 0;
     if (pinch_.framesLeft == 0) return;
+    // As on a screen, where one finger alone tells a listener that a new pinch begins.
+    if (std::exchange(pinch_.landing, false))
+        return touches_.push_back({kPinchFinger, pinch_.centre - Vec2(pinch_.gap / 2, 0), Touch::Phase::Began});
     --pinch_.framesLeft;
     pinch_.gap = pinch_.spreading ? pinch_.gap + kPinchStep : pinch_.gap * 0.97f;
     const Vec2 half{pinch_.gap / 2, 0};

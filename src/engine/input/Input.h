@@ -53,6 +53,7 @@ private:
         float gap = 0;
         int framesLeft = 0;
         bool spreading = false;
+        bool landing = false; ///< its first finger is down, alone, for one frame
     };
 
     void Handle(const TouchEvent& event);

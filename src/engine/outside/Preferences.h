@@ -2,6 +2,7 @@
 
 #include "engine/core/Service.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ public:
     virtual void Write(std::string_view key, Value value) = 0;
     virtual void Delete(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
+    /// Runs `writes` so that what they write is stored whole or not at all, whenever the process ends. Within it
+    /// reads see the writes at once, and a nested call belongs to the outer one.
+    virtual void WriteTogether(const std::function<void()>& writes) = 0;
 
     bool Has(std::string_view key) const { return Read(key).has_value(); }
     int GetInt(std::string_view key, int fallback = 0) const { return ReadAs(key, fallback); }

@@ -56,6 +56,8 @@ float CameraEageScroll::ZoomUpperBound() const {
 void CameraEageScroll::HandleDrag() {
     const Input& input = Input::Get();
     if (input.TouchCount() != 1) return;
+    // Only this starts a pinch afresh: after a frame of no or three fingers, it goes on from where it was.
+    oldMobilePosition0_ = oldMobilePosition1_ = Vec2(0);
     if (input.PointerDown()) {
         isDraging_ = true;
         dragStartMousePosition_ = input.PointerPosition();
@@ -68,10 +70,7 @@ void CameraEageScroll::HandleDrag() {
 
 void CameraEageScroll::HandleMobileZoom() {
     const auto touches = Input::Get().Touches();
-    if (touches.size() != 2) {
-        oldMobilePosition0_ = oldMobilePosition1_ = Vec2(0);
-        return;
-    }
+    if (touches.size() != 2) return;
     if (touches[0].phase != Touch::Phase::Moved && touches[1].phase != Touch::Phase::Moved) return;
 
     const bool spread = IsEnlarge(oldMobilePosition0_, oldMobilePosition1_, touches[0].position, touches[1].position);

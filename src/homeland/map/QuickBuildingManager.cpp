@@ -6,7 +6,6 @@
 #include "homeland/rooms/HomelandConfig.h"
 #include "homeland/rooms/HomelandKeys.h"
 #include "homeland/screens/HomeUIPopAdCoin.h"
-#include "player/UserInfo.h"
 
 namespace game {
 
@@ -32,7 +31,7 @@ void QuickBuildingManager::StartQuickBuild(const std::string& key, const Node& p
 }
 
 bool QuickBuildingManager::Buy(const std::string& key, float cost, const Node& posParent) {
-    const bool paid = UserInfo::Instance().CoinCost(cost);
+    const bool paid = UserHomeland::Instance().PayForPiece(key, cost);
     if (paid)
         StartBuild(key, posParent);
     else
@@ -47,7 +46,6 @@ QuickBuildingItem* QuickBuildingManager::MarkerOf(const std::string& key) const 
 
 void QuickBuildingManager::StartBuild(const std::string& key, const Node& posParent) {
     HomelandConfig::LogEvent(HomelandKeys::Event_Build, key);
-    UserHomeland::Instance().AddRoomBuilding(key);
     BuildingOrderUtils::Instance().OnRoomBuilding(key);
     if (QuickBuildingItem* marker = MarkerOf(key)) markers_.Return(*marker);
 

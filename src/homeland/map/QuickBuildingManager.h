@@ -27,6 +27,7 @@ private:
     };
 
     QuickBuildingItem* MarkerOf(const std::string& key) const;
+    /// Shows the build of a piece that is paid for and saved.
     void StartBuild(const std::string& key, const engine::Node& posParent);
 
     RowPool<QuickBuildingItem> markers_;

@@ -1,8 +1,10 @@
 #include "homeland/screens/HoomUIPopRoomReward.h"
 
+#include "engine/outside/Preferences.h"
 #include "engine/ui/Button.h"
 #include "homeland/UserHomeland.h"
 #include "homeland/rooms/HomelandConfig.h"
+#include "homeland/rooms/HomelandKeys.h"
 #include "homeland/screens/DelayedButton.h"
 #include "homeland/screens/HomeUIPopCreateList.h"
 #include "homeland/screens/VideoButton.h"
@@ -59,7 +61,10 @@ void HoomUIPopRoomReward::OpenReward(int factor) {
 }
 
 void HoomUIPopRoomReward::UserGetReward(int finalReward) {
-    UserInfo::Instance().UserCoinChange(static_cast<float>(finalReward), true);
+    engine::Preferences::Get().WriteTogether([finalReward] {
+        UserInfo::Instance().UserCoinChange(static_cast<float>(finalReward), true);
+        engine::Preferences::Get().Delete(HomelandKeys::RoomRewardDue);
+    });
 }
 
 void HoomUIPopRoomReward::ClickClose() {

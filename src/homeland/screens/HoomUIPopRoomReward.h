@@ -16,6 +16,7 @@ public:
     /// The scene is ending.
     void OnDestory();
 
+    /// Adds the coins, and ends the room's reward being owed, in one write.
     static void UserGetReward(int finalReward);
 
 private:

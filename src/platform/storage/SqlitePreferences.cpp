@@ -96,4 +96,19 @@ void SqlitePreferences::DeleteAll() {
     values_.clear();
 }
 
+void SqlitePreferences::WriteTogether(const std::function<void()>& writes) {
+    if (together_ > 0) return writes();
+    Store("BEGIN");
+    ++together_;
+    try {
+        writes();
+    } catch (...) {
+        --together_;
+        Store("COMMIT");
+        throw;
+    }
+    --together_;
+    Store("COMMIT");
+}
+
 } // namespace platform

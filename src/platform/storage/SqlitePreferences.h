@@ -24,6 +24,7 @@ public:
     void Write(std::string_view key, Value value) override;
     void Delete(std::string_view key) override;
     void DeleteAll() override;
+    void WriteTogether(const std::function<void()>& writes) override;
 
 private:
     void Open(const std::filesystem::path& file);
@@ -33,6 +34,7 @@ private:
 
     std::unique_ptr<SQLite::Database> database_;
     std::map<std::string, Value, std::less<>> values_;
+    int together_ = 0;
 };
 
 } // namespace platform
