@@ -155,6 +155,17 @@ void CurlHttp::CancelAll() {
     transfers_.clear();
 }
 
+double CurlHttp::Wait(double seconds) {
+    const auto start = std::chrono::steady_clock::now();
+    Advance();
+    // A finished transfer waits only for the next poll.
+    if (std::ranges::none_of(transfers_, &Transfer::Finished)) {
+        curl_multi_poll(multi_, nullptr, 0, static_cast<int>(seconds * 1000), nullptr);
+        Advance();
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 HttpResponse CurlHttp::Fetch(HttpRequest request) {
     std::optional<HttpResponse> answer;
     Send(std::move(request), [&](const HttpResponse& response) { answer = response; });

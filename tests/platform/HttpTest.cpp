@@ -114,6 +114,31 @@ TEST_F(HttpTest, APollWaitsNeitherForASlowServerNorForEndlessRetries) {
     EXPECT_FALSE(answered);
 }
 
+TEST_F(HttpTest, AWaitAtTheEndLastsUntilAReplyIsInOrItsTimeIsUp) {
+    const auto took = [this](double seconds) {
+        const auto start = std::chrono::steady_clock::now();
+        const double said = http.Wait(seconds);
+        const double measured = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_NEAR(said, measured, 0.05);
+        return said;
+    };
+    EXPECT_GE(took(0.2), 0.19) << "with nothing under way";
+
+    bool answered = false;
+    http.Send({.url = Url("/slow")}, [&](const HttpResponse&) { answered = true; });
+    EXPECT_LT(took(0.3), 2);
+    http.Poll();
+    EXPECT_FALSE(answered);
+
+    http.Send({.method = HttpRequest::Method::Post, .url = Url("/echo")},
+              [&](const HttpResponse&) { answered = true; });
+    for (double waited = 0; !answered && waited < 5;) {
+        waited += took(5);
+        http.Poll();
+    }
+    EXPECT_TRUE(answered);
+}
+
 TEST(HttpsTest, RefusesACertificateThatNobodyVouchesFor) {
     const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_RSA_gen(2048), EVP_PKEY_free);
     const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
