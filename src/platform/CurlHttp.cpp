@@ -156,14 +156,17 @@ void CurlHttp::CancelAll() {
 }
 
 double CurlHttp::Wait(double seconds) {
-    const auto start = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    const Clock::time_point end =
+        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     Advance();
-    // A finished transfer waits only for the next poll.
-    if (std::ranges::none_of(transfers_, &Transfer::Finished)) {
-        curl_multi_poll(multi_, nullptr, 0, static_cast<int>(seconds * 1000), nullptr);
+    for (Clock::time_point now = start; now < end; now = Clock::now()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - now);
+        curl_multi_poll(multi_, nullptr, 0, static_cast<int>(left.count()), nullptr);
         Advance();
     }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
 HttpResponse CurlHttp::Fetch(HttpRequest request) {

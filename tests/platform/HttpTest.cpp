@@ -114,29 +114,25 @@ TEST_F(HttpTest, APollWaitsNeitherForASlowServerNorForEndlessRetries) {
     EXPECT_FALSE(answered);
 }
 
-TEST_F(HttpTest, AWaitAtTheEndLastsUntilAReplyIsInOrItsTimeIsUp) {
+TEST_F(HttpTest, AWaitAtTheEndMovesTheRequestsOnForItsTimeAndNoLonger) {
     const auto took = [this](double seconds) {
         const auto start = std::chrono::steady_clock::now();
         const double said = http.Wait(seconds);
         const double measured = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        EXPECT_NEAR(said, measured, 0.05);
-        return said;
+        EXPECT_NEAR(said, measured, 0.01);
+        EXPECT_GE(said, seconds);
+        EXPECT_LT(said, seconds + 0.5);
     };
-    EXPECT_GE(took(0.2), 0.19) << "with nothing under way";
+    took(0.1);
 
-    bool answered = false;
-    http.Send({.url = Url("/slow")}, [&](const HttpResponse&) { answered = true; });
-    EXPECT_LT(took(0.3), 2);
-    http.Poll();
-    EXPECT_FALSE(answered);
-
+    std::string answered;
+    http.Send({.url = Url("/slow")}, [&](const HttpResponse&) { answered += "slow "; });
     http.Send({.method = HttpRequest::Method::Post, .url = Url("/echo")},
-              [&](const HttpResponse&) { answered = true; });
-    for (double waited = 0; !answered && waited < 5;) {
-        waited += took(5);
-        http.Poll();
-    }
-    EXPECT_TRUE(answered);
+              [&](const HttpResponse&) { answered += "echo "; });
+    took(0.3);
+    EXPECT_EQ(answered, "");
+    http.Poll();
+    EXPECT_EQ(answered, "echo ");
 }
 
 TEST(HttpsTest, RefusesACertificateThatNobodyVouchesFor) {

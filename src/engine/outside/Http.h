@@ -50,8 +50,9 @@ public:
     virtual void Poll() = 0;
     /// Forgets every request under way without calling back; the engine does so when it shuts down.
     virtual void CancelAll() = 0;
-    /// Only as the program ends, when nothing else runs: waits until a request under way has moved on, `seconds` at
-    /// most, and says how long that took. A client that answers at the next poll has no need to wait.
+    /// Only as the program ends, when nothing else runs: moves the requests under way on for about `seconds`, keeping
+    /// their completions for the next poll, and says how long that took. A client that answers at the next poll has
+    /// no need to wait.
     virtual double Wait(double seconds) { return seconds; }
 };
 
