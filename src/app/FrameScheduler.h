@@ -19,6 +19,12 @@ public:
     using Step = std::function<void(int)>;
     using TextureCall = std::function<void(engine::TexturePtr)>;
 
+    /// A wait made by `DelayTime`, which does nothing until the caller starts it with `StartRun`.
+    struct DelayedRun {
+        float delayTime = 0;
+        engine::Action callback;
+    };
+
     /// The one-second tick.
     static engine::Event<>& SecondUpdate();
 
@@ -29,6 +35,9 @@ public:
     void SetContinue() { paused_ = false; }
 
     void Delay(float delayTime, engine::Action callback);
+    /// `StartRun(DelayTime(0.3f, call))`: the time counts from the start, and `callback` runs once.
+    static DelayedRun DelayTime(float delayTime, engine::Action callback) { return {delayTime, std::move(callback)}; }
+    void StartRun(DelayedRun run) { Delay(run.delayTime, std::move(run.callback)); }
     /// Counts frame ends, the first being this frame's; with none to wait for it calls back at once.
     void DelayFrame(int count, engine::Action callback);
     /// Each of the `loop` steps comes after a wait; `onFinish` follows the last at once.

@@ -28,6 +28,10 @@ struct Owned {
     Provide<T> provided{value};
 };
 
+/// How long the end of the program waits for `Application::sending`, and how often it looks.
+constexpr double kSendingSeconds = 3;
+constexpr double kSendingStep = 0.05;
+
 } // namespace
 
 struct Engine::Parts {
@@ -60,9 +64,19 @@ Engine::Engine(const Outside& outside) : parts_(std::make_unique<Parts>(outside)
 
 Engine::~Engine() {
     parts_->scenes->EndAll();
+    SeeSendingThrough();
     parts_->outside.http.CancelAll();
     parts_->outside.bridge.received.Clear();
     Process::Reset();
+}
+
+void Engine::SeeSendingThrough() {
+    Http& http = parts_->outside.http;
+    const std::function<bool()>& sending = parts_->application->sending;
+    for (double waited = 0; sending && sending() && waited < kSendingSeconds;) {
+        waited += http.Wait(kSendingStep);
+        http.Poll();
+    }
 }
 
 void Engine::Frame(float seconds) {

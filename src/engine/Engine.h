@@ -34,7 +34,8 @@ struct Outside {
 };
 
 /// Owns the scenes and runs the frame; one at a time in a process. While it lives, `Get()` answers for each of its
-/// parts and each interface to the outside. Destroying it ends the scene in order and then resets `Process`.
+/// parts and each interface to the outside. Destroying it ends the scene in order, sees through what is still being
+/// sent, and then resets `Process`.
 class Engine {
 public:
     explicit Engine(const Outside& outside);
@@ -45,6 +46,9 @@ public:
 
 private:
     struct Parts;
+
+    void SeeSendingThrough();
+
     std::unique_ptr<Parts> parts_;
 };
 

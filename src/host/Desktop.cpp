@@ -18,6 +18,9 @@ Desktop::Desktop(const platform::Options& options)
 
 void Desktop::Run() {
     while (!game_.Quitting()) Frame();
+    // The game may still take a moment to send what it has saved.
+    window_.Hide();
+    audio_.SetPaused(true);
 }
 
 void Desktop::Frame() {

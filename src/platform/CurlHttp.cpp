@@ -155,6 +155,20 @@ void CurlHttp::CancelAll() {
     transfers_.clear();
 }
 
+double CurlHttp::Wait(double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    const Clock::time_point end =
+        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    Advance();
+    for (Clock::time_point now = start; now < end; now = Clock::now()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - now);
+        curl_multi_poll(multi_, nullptr, 0, static_cast<int>(left.count()), nullptr);
+        Advance();
+    }
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 HttpResponse CurlHttp::Fetch(HttpRequest request) {
     std::optional<HttpResponse> answer;
     Send(std::move(request), [&](const HttpResponse& response) { answer = response; });

@@ -18,6 +18,7 @@ public:
     void Poll() override;
     /// Leaves the requests a moment to arrive first, since the last of them may be saving the game.
     void CancelAll() override;
+    double Wait(double seconds) override;
 
     /// Moves the requests on, and keeps their completions for the next `Poll`.
     void Advance();

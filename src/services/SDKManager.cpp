@@ -29,7 +29,9 @@ void SDKManager::Start() {
 }
 
 void SDKManager::OnApplicationPause(bool paused) const {
-    if (sdkStartInit_) AdMediationSdk::OnApplicationPause(paused);
+    if (!sdkStartInit_) return;
+    AdMediationSdk::OnApplicationPause(paused);
+    SocialSdk::OnApplicationPause(paused);
 }
 
 void SDKManager::LogEvent(const std::string& eventType) {

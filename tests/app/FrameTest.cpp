@@ -100,6 +100,19 @@ TEST_F(AppFrame, TimedRoutinesCallBackInTheirFrames) {
     EXPECT_EQ(calls, (Calls{{32, 5}, {34, 10}, {35, 10}, {35, -1}}));
 }
 
+TEST_F(AppFrame, ADelayedRunWaitsUntilItIsStartedAndThenCallsBackOnce) {
+    StartInLobby();
+    std::vector<int> calls; // frames since the start
+    const auto start = Clock::Get().Frame();
+    FrameScheduler::DelayedRun run =
+        FrameScheduler::DelayTime(0.1f, [&] { calls.push_back(int(Clock::Get().Frame() - start)); });
+    Frames(10);
+    EXPECT_THAT(calls, testing::IsEmpty());
+    Scheduler().StartRun(std::move(run));
+    Frames(30);
+    EXPECT_THAT(calls, ElementsAre(16));
+}
+
 TEST_F(AppFrame, TheTickCarriesItsRemainderAndComesAtMostOnceAFrame) {
     const std::pair<std::vector<float>, std::string> cases[] = {
         {std::vector(8, 0.4f), "00101001"},

@@ -112,3 +112,26 @@ TEST_F(HallTest, AnEmptyCatalogueSaysSoUntilThereAreOffersAgain) {
         EXPECT_EQ(FindAll("GameItem").size(), empty ? 0 : offers.size());
     }
 }
+
+TEST_F(HallTest, ClosingTheWindowSendsTheSaveThatWaitsBehindASlowOne) {
+    const auto choose = [this](int skin) {
+        UserInfo::Instance().ExpChange(200);
+        Tap("Common/Bottom/Skin/Defult");
+        TapWhenReady("HallSkin" + std::to_string(skin) + "/Btn");
+        EXPECT_EQ(Page(), "Game");
+    };
+    StartInLobby();
+    network.HoldReplies("userDataReport", 1);
+    choose(1);
+    choose(0);         // its upload waits for the first one's reply
+    network.Release(); // which is on its way as the window closes
+    Quit();
+    StartInLobby();
+    EXPECT_EQ(TextOf("Hall/Game/Top/Title"), "Bakery Mania");
+
+    // With the server away, closing gives up after a few seconds.
+    network.LoseRequests("userDataReport");
+    choose(1);
+    Quit();
+    EXPECT_LT(network.Count("userDataReport"), 100);
+}

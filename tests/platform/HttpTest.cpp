@@ -114,6 +114,27 @@ TEST_F(HttpTest, APollWaitsNeitherForASlowServerNorForEndlessRetries) {
     EXPECT_FALSE(answered);
 }
 
+TEST_F(HttpTest, AWaitAtTheEndMovesTheRequestsOnForItsTimeAndNoLonger) {
+    const auto took = [this](double seconds) {
+        const auto start = std::chrono::steady_clock::now();
+        const double said = http.Wait(seconds);
+        const double measured = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_NEAR(said, measured, 0.01);
+        EXPECT_GE(said, seconds);
+        EXPECT_LT(said, seconds + 0.5);
+    };
+    took(0.1);
+
+    std::string answered;
+    http.Send({.url = Url("/slow")}, [&](const HttpResponse&) { answered += "slow "; });
+    http.Send({.method = HttpRequest::Method::Post, .url = Url("/echo")},
+              [&](const HttpResponse&) { answered += "echo "; });
+    took(0.3);
+    EXPECT_EQ(answered, "");
+    http.Poll();
+    EXPECT_EQ(answered, "echo ");
+}
+
 TEST(HttpsTest, RefusesACertificateThatNobodyVouchesFor) {
     const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_RSA_gen(2048), EVP_PKEY_free);
     const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);

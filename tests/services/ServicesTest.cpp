@@ -1,7 +1,10 @@
 #include "app/GameZone.h"
+#include "engine/Application.h"
 #include "engine/outside/services/Analytics.h"
 #include "engine/outside/services/Billing.h"
 #include "engine/outside/services/Location.h"
+#include "engine/outside/services/Social.h"
+#include "platform/services/SampleAdverts.h"
 #include "server/TalvyGameLogin.h"
 #include "services/GPSManager.h"
 #include "services/SDKManager.h"
@@ -143,4 +146,33 @@ TEST_F(ServicesTest, WithoutTheSandboxThereIsNoStoreNoLocationAndNoAdvert) {
     EXPECT_TRUE(continued);
     EXPECT_THAT(Texts("BigMsgTipUI"), testing::Contains("Failed to load the video,please try again"));
     EXPECT_EQ(network.Count("withdrawPayCheck") + network.Count("event_report"), 0);
+}
+
+TEST_F(ServicesTest, APauseReachesTheAdvertsAndThenTheSocialNetwork) {
+    using Heard = std::vector<std::string>;
+    struct Adverts : platform::SampleAdverts {
+        explicit Adverts(Heard& heard) : SampleAdverts(false), heard(heard) {}
+        void SetPaused(bool paused) override { heard.push_back(paused ? "adverts pause" : "adverts resume"); }
+        Heard& heard;
+    };
+    struct Social : engine::Social {
+        explicit Social(Heard& heard) : heard(heard) {}
+        void Start(engine::Action) override {}
+        bool Ready() const override { return true; }
+        void ActivateApp() override {}
+        void SetPaused(bool paused) override { heard.push_back(paused ? "social pause" : "social resume"); }
+        void LogAppEvent(const std::string&, std::optional<double>, const engine::EventParameters&) override {}
+        void SignIn(const std::vector<std::string>&, std::function<void(std::optional<std::string>)>) override {}
+        void SignOut() override {}
+        Heard& heard;
+    };
+    Heard heard;
+    Adverts adverts(heard);
+    Social social(heard);
+    Boot();
+    const engine::Provide<engine::Adverts> provideAdverts(adverts);
+    const engine::Provide<engine::Social> provideSocial(social);
+    engine::Application::Get().pauseChanged(true);
+    engine::Application::Get().pauseChanged(false);
+    EXPECT_THAT(heard, ElementsAre("adverts pause", "social pause", "adverts resume", "social resume"));
 }

@@ -50,6 +50,10 @@ public:
     virtual void Poll() = 0;
     /// Forgets every request under way without calling back; the engine does so when it shuts down.
     virtual void CancelAll() = 0;
+    /// Only as the program ends, when nothing else runs: moves the requests under way on for about `seconds`, keeping
+    /// their completions for the next poll, and says how long that took. A client that answers at the next poll has
+    /// no need to wait.
+    virtual double Wait(double seconds) { return seconds; }
 };
 
 } // namespace engine

@@ -1,8 +1,8 @@
 #include "lobby/daily/DailySignUICtrl.h"
 
+#include "app/FrameScheduler.h"
 #include "app/sound/SoundManager.h"
 #include "engine/animation/Tween.h"
-#include "engine/scene/Waits.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "lobby/daily/DailySignDataManager.h"
@@ -15,6 +15,13 @@ namespace {
 
 constexpr float kTipAwayScale = 1.1f;
 constexpr float kTipSeconds = 0.5f;
+
+/// On the scheduler, for the panel that is showing now: once that has gone with its scene, `call` doesn't run.
+void DelayFor(const Node& panel, float seconds, Action call) {
+    FrameScheduler::Instance().StartRun(FrameScheduler::DelayTime(seconds, [panel, call = std::move(call)] {
+        if (panel) call();
+    }));
+}
 
 } // namespace
 
@@ -91,11 +98,11 @@ void DailySignUICtrl::HideAnimation() const {
     Tween::KillAll(tipText_);
     Tween::Opacity(tipText_, 0, kTipSeconds);
     Tween::Scale(tipText_, kTipAwayScale, kTipSeconds);
-    Waits::Get().Seconds(popup_.Panel(), 0.3f, [this] { dailyItems_.back().HideAnimation(); });
+    DelayFor(popup_.Panel(), 0.3f, [this] { dailyItems_.back().HideAnimation(); });
 }
 
 void DailySignUICtrl::AllHideCompleted() {
-    Waits::Get().Seconds(popup_.Panel(), 0.2f, [this] { Close(); });
+    DelayFor(popup_.Panel(), 0.2f, [this] { Close(); });
 }
 
 void DailySignUICtrl::Close() {

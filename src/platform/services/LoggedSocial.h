@@ -13,6 +13,7 @@ public:
     void Start(engine::Action finished) override;
     bool Ready() const override { return ready_; }
     void ActivateApp() override { log_.Write(kName, "activate"); }
+    void SetPaused(bool paused) override { log_.Write(kName, paused ? "pause" : "resume"); }
     void LogAppEvent(const std::string& name, std::optional<double> value,
                      const engine::EventParameters& parameters) override;
     void SignIn(const std::vector<std::string>& permissions,

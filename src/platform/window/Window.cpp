@@ -73,6 +73,10 @@ engine::Bitmap Window::Capture(const engine::DrawList& list) {
     return renderer_->Capture(list);
 }
 
+void Window::Hide() const {
+    if (surface_) SDL_HideWindow(surface_->Window());
+}
+
 void Window::PumpEvents() {
     if (!surface_) return;
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);

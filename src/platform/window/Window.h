@@ -19,6 +19,8 @@ public:
     /// Tells the running engine all that has happened since the last call.
     void PumpEvents();
     bool Minimised() const { return minimised_; }
+    /// For the last moments of the program, which are spent sending.
+    void Hide() const;
 
     bool WantsFrames() const override { return !minimised_; }
     void Present(const engine::DrawList& list) override;

@@ -1,8 +1,15 @@
 #include "server/requests/SavedGameRequests.h"
 
+#include "app/GameZone.h"
+#include "engine/Application.h"
 #include "server/TalvyGameCode.h"
 
 namespace game {
+
+SavedGameRequests::SavedGameRequests(const MSGCommonParam& common) : common_(common) {
+    // Once the session has ended, nothing more can go up.
+    engine::Application::Get().sending = [this] { return !uploads_.empty() && !GameZone::Instance().outGame; };
+}
 
 void SavedGameRequests::GetUserData(ReplyCall call) {
     RequestSender::Instance().Fetch(retry::kSaveDownload, ToJson(MSGCommonBody{common_}), std::move(call));

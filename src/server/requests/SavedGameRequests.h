@@ -11,7 +11,8 @@ namespace game {
 /// posted again can never overwrite a newer. A part of `TalvyGameLogin`.
 class SavedGameRequests {
 public:
-    explicit SavedGameRequests(const MSGCommonParam& common) : common_(common) {}
+    /// As the game ends, it waits for the uploads under way and sends those that wait behind them.
+    explicit SavedGameRequests(const MSGCommonParam& common);
 
     /// The reply is an `MSGCmnGameDataBack`.
     void GetUserData(ReplyCall call);

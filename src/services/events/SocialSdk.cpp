@@ -30,6 +30,10 @@ void SocialSdk::RegisterInitCall(const engine::Delegate<>& call) {
         readyCall_.Add(call);
 }
 
+void SocialSdk::OnApplicationPause(bool paused) {
+    Social::Get().SetPaused(paused);
+}
+
 void SocialSdk::LogAppEvent(const std::string& eventType, const std::string& content) {
     if (Social::Get().Ready())
         Social::Get().LogAppEvent(eventType, std::nullopt, {{"fb_description", content}});

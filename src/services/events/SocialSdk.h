@@ -17,6 +17,8 @@ public:
     /// Runs `call` now if the network is ready, else when it becomes so.
     void RegisterInitCall(const engine::Delegate<>& call);
 
+    static void OnApplicationPause(bool paused);
+
     void LogAppEvent(const std::string& eventType, const std::string& content);
     /// An event that is worth so many dollars; it doesn't wait.
     static void LogRevenueEvent(const std::string& eventType, const std::string& contentId, float price);

@@ -17,6 +17,8 @@ public:
     virtual void Start(Action finished) = 0;
     virtual bool Ready() const = 0;
     virtual void ActivateApp() = 0;
+    /// True when the app goes to the background.
+    virtual void SetPaused(bool paused) = 0;
     virtual void LogAppEvent(const std::string& name, std::optional<double> value,
                              const EventParameters& parameters) = 0;
 
