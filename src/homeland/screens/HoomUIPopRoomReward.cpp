@@ -40,7 +40,6 @@ void HoomUIPopRoomReward::Show(Action call) {
 }
 
 void HoomUIPopRoomReward::ClickOpenBtn() {
-    HomelandConfig::ClickAudion();
     OpenReward(1);
 }
 
@@ -63,7 +62,6 @@ void HoomUIPopRoomReward::UserGetReward(int finalReward) {
 }
 
 void HoomUIPopRoomReward::ClickClose() {
-    HomelandConfig::ClickAudion();
     HomelandConfig::Instance().SetCameraScrollEnable();
     popup_.Hide();
     closeCall_();

@@ -1,6 +1,5 @@
 #include "lobby/settings/HowPlayUICtrl.h"
 
-#include "app/sound/SoundManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 
@@ -31,12 +30,10 @@ void HowPlayUICtrl::Show() {
 
 void HowPlayUICtrl::NextPage() {
     if (nowPage_ + 1 == Count_Page) return ClickClose();
-    SoundManager::GetInstance().PlayUIBtnClick();
     ShowPage(nowPage_ + 1);
 }
 
 void HowPlayUICtrl::ClickClose() const {
-    SoundManager::GetInstance().PlayUIBtnClick();
     thisUI_.Hide();
 }
 
