@@ -169,8 +169,9 @@ void GameZone::ClickSupport() const {
     const std::string body = fmt::format(
         "Contact us\n\n{0}\nName: {1}\nID: {2}\nVersion: {3}\nSystem: {4}\n{0}\nPlease tell us how can we help you:\n",
         std::string(34, '-'), facts.appName, TalvyUserId, facts.appVersion, facts.system);
-    Device::Get().OpenUrl(fmt::format("mailto:{}?subject={}&body={}", Settings::Get().supportAddress,
-                                      EscapeUri("Contact us"), EscapeUri(body)));
+    if (!Device::Get().OpenUrl(fmt::format("mailto:{}?subject={}&body={}", Settings::Get().supportAddress,
+                                           EscapeUri("Contact us"), EscapeUri(body))))
+        TipMsgUICtrl::Instance().Show("No mail program could be opened");
 }
 
 } // namespace game

@@ -20,7 +20,7 @@ struct EngineTest::Nothing : Http, Preferences, Credentials, Device, NativeBridg
     void Delete(const std::string&) override {}
     DeviceFacts Facts() const override { return {}; }
     void SetDisplayMode(const DisplayMode&) override {}
-    void OpenUrl(const std::string&) override {}
+    bool OpenUrl(const std::string&) override { return true; }
     void StartHaptics() override {}
     void StopHaptics() override {}
     void Vibrate(Impact) override {}

@@ -41,7 +41,10 @@ class HeadlessDevice : public engine::Device {
 public:
     engine::DeviceFacts Facts() const override { return facts; }
     void SetDisplayMode(const DisplayMode& mode) override { displayMode = mode; }
-    void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
+    bool OpenUrl(const std::string& url) override {
+        if (opensUrls) openedUrls.push_back(url);
+        return opensUrls;
+    }
     void StartHaptics() override { hapticsOn = true; }
     void StopHaptics() override { hapticsOn = false; }
     void Vibrate(Impact impact) override { vibrations.push_back(impact); }
@@ -50,6 +53,7 @@ public:
 
     engine::DeviceFacts facts;
     DisplayMode displayMode;
+    bool opensUrls = true; ///< false: as if the system had no program for any address
     std::vector<std::string> openedUrls;
     bool hapticsOn = false;
     std::vector<Impact> vibrations;

@@ -41,7 +41,6 @@ void TipHavingFunUICtrl::SetStars(int stars) {
 }
 
 void TipHavingFunUICtrl::ClickOK() {
-    SoundManager::GetInstance().PlayUIBtnClick();
     GameZone::Instance().LogEvent(fmt::format("AppScore_{}", userStars_));
     if (userStars_ == MAX) Device::Get().OpenUrl(GameZone::Instance().APP_STORE);
     Close();

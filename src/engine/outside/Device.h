@@ -36,8 +36,8 @@ public:
 
     virtual DeviceFacts Facts() const = 0;
     virtual void SetDisplayMode(const DisplayMode& mode) = 0;
-    /// Hands an http, https or mailto address to the system.
-    virtual void OpenUrl(const std::string& url) = 0;
+    /// Hands an http, https or mailto address to the system; false when nothing there takes it.
+    virtual bool OpenUrl(const std::string& url) = 0;
 
     virtual void StartHaptics() = 0;
     virtual void StopHaptics() = 0;

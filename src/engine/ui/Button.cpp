@@ -30,8 +30,20 @@ void Button::OnRunningChanged() {
 
 void Button::ShowDepth(float depth) {
     depth_ = depth;
-    if (NodeData* target = GetNode().Find(pressTarget_).Data())
-        target->feedbackScale = Lerp(1.0f, pressedScale_, depth);
+    ShowPressedScale(Lerp(1.0f, pressedScale_, depth));
+}
+
+void Button::ShowPressedScale(float scale) const {
+    if (NodeData* target = GetNode().Find(pressTarget_).Data()) target->feedbackScale = scale;
+}
+
+float Button::ShownPressedScale() const {
+    const NodeData* target = GetNode().Find(pressTarget_).Data();
+    return target ? target->feedbackScale : 1;
+}
+
+bool Button::ShowsDisabledSprite() const {
+    return !Interactable() && disabledSprite_ && enabledSprite_ && disabledSprite_ != enabledSprite_;
 }
 
 void Button::ShowInteractable() {

@@ -18,12 +18,17 @@ public:
     void Click() override { onClick(); }
 
 protected:
-    void SetPressedScale(float scale) { pressedScale_ = scale; }
+    /// Draws what gives way under the finger at this scale of its own; layout and taps don't see it.
+    void ShowPressedScale(float scale) const;
+    float ShownPressedScale() const;
+    /// Off, and shown so by a sprite of its own.
+    bool ShowsDisabledSprite() const;
 
-private:
     void Animate(float seconds) override;
     void OnRunningChanged() override;
     void ShowInteractable() override;
+
+private:
     void ShowDepth(float depth);
 
     Sprite disabledSprite_;

@@ -21,6 +21,7 @@ public:
     void SetText(std::string_view text);
     float FontSize() const { return style_.size; }
     void SetFontSize(float size);
+    Color OutlineColor() const { return outlineColor_; }
     void SetOutlineColor(Color color) { outlineColor_ = color; }
 
     /// Of one line in this text's font and size.

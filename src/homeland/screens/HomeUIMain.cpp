@@ -48,7 +48,6 @@ void HomeUIMain::BuildingCompleted() {
 }
 
 void HomeUIMain::ClickBack() {
-    HomelandConfig::ClickAudion();
     ABSceneManager::Instance().GoGame();
     backBtn_.Get<Button>()->onClick.Clear();
 }

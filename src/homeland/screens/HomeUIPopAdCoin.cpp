@@ -36,7 +36,6 @@ void HomeUIPopAdCoin::ClickAd() {
 }
 
 void HomeUIPopAdCoin::ClickClose() {
-    HomelandConfig::ClickAudion();
     popup_.Hide();
 }
 

@@ -49,7 +49,6 @@ void HomeUIPopCreateList::Hide() {
 }
 
 void HomeUIPopCreateList::ClickClose() {
-    HomelandConfig::ClickAudion();
     Hide();
 }
 

@@ -42,7 +42,6 @@ void HoomUIPopRoomReward::Show(Action call) {
 }
 
 void HoomUIPopRoomReward::ClickOpenBtn() {
-    HomelandConfig::ClickAudion();
     OpenReward(1);
 }
 
@@ -68,7 +67,6 @@ void HoomUIPopRoomReward::UserGetReward(int finalReward) {
 }
 
 void HoomUIPopRoomReward::ClickClose() {
-    HomelandConfig::ClickAudion();
     HomelandConfig::Instance().SetCameraScrollEnable();
     popup_.Hide();
     closeCall_();

@@ -37,7 +37,6 @@ void AccountForgotUICtrl::ClickClose() const {
 }
 
 void AccountForgotUICtrl::ClickSubmit() const {
-    SoundManager::GetInstance().PlayUIBtnClick();
     TalvyGameLogin::Instance().ForgotPassward(email_.GetText(), [this] { ShowHasBeenSentTip(); });
 }
 

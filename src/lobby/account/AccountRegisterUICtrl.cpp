@@ -43,7 +43,6 @@ void AccountRegisterUICtrl::ClickSignIn() const {
 }
 
 void AccountRegisterUICtrl::ClickRegister() {
-    SoundManager::GetInstance().PlayUIBtnClick();
     oldUserId_ = GameZone::Instance().TalvyUserId;
     TalvyGameLogin::Instance().RegisterWithEmailAndPassward(
         form_.Email(), form_.Passward(), std::bind_front(&AccountRegisterUICtrl::RegisterCall, this));

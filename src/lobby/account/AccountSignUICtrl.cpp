@@ -48,7 +48,6 @@ void AccountSignUICtrl::ClickForgot() const {
 }
 
 void AccountSignUICtrl::ClickSignIn() {
-    SoundManager::GetInstance().PlayUIBtnClick();
     if (UserInfo::Instance().UserEmail() == form_.Email())
         return BigMsgTipUICtrl::Instance().Show("This account is already logged in");
 

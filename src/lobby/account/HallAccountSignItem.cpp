@@ -84,7 +84,6 @@ void HallAccountSignItem::ClickWithdraw() const {
 }
 
 void HallAccountSignItem::ClickSubmit() const {
-    SoundManager::GetInstance().PlayUIBtnClick();
     if (GPSManager::Instance().CheckSuccess()) return WithdrawIfAllowed();
     TipLoadingUICtrl::Instance().Show();
     GPSManager::Instance().StartGPS([] {

@@ -2,7 +2,6 @@
 
 #include "app/GameZone.h"
 #include "app/images/AsyncImageManager.h"
-#include "app/sound/SoundManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "lobby/account/AccountRegisterUICtrl.h"
@@ -40,12 +39,10 @@ void HallAccountUICtrl::ClickEdit() const {
 }
 
 void HallAccountUICtrl::ClickSignIn() const {
-    SoundManager::GetInstance().PlayUIBtnClick();
     AccountSignUICtrl::Instance().Show();
 }
 
 void HallAccountUICtrl::ClickRegister() const {
-    SoundManager::GetInstance().PlayUIBtnClick();
     AccountRegisterUICtrl::Instance().Show();
 }
 

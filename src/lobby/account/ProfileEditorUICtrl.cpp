@@ -90,7 +90,6 @@ void ProfileEditorUICtrl::ClickClose() const {
 }
 
 void ProfileEditorUICtrl::ClickApply() {
-    SoundManager::GetInstance().PlayUIBtnClick();
     Change change{.avator = nowAvator_};
     if (nameInput_->GetText() != CurrentUser().name) change.name = nameInput_->GetText();
     if (change.avator || change.name)
@@ -100,7 +99,6 @@ void ProfileEditorUICtrl::ClickApply() {
 }
 
 void ProfileEditorUICtrl::ClickNext() {
-    SoundManager::GetInstance().PlayUIBtnClick();
     popup_.Hide();
     const Change change{nowAvator_, nameInput_->GetText()};
     TalvyGameLogin::Instance().SetBaseDataCall([this, change] { StartUpdating(change, false); });

@@ -1,6 +1,5 @@
 #include "lobby/account/WithdrawTipItem.h"
 
-#include "app/sound/SoundManager.h"
 #include "engine/ui/Button.h"
 
 namespace game {
@@ -13,7 +12,6 @@ void WithdrawTipItem::Init(const Node& node) {
 }
 
 void WithdrawTipItem::ClickOK() const {
-    SoundManager::GetInstance().PlayUIBtnClick();
     Visible(false);
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/dialogs/TipCmnUICtrl.h"
 #include "app/dialogs/TipLoadingUICtrl.h"
-#include "app/sound/SoundManager.h"
 #include "app/text/NumberExpand.h"
 #include "app/text/StringUtils.h"
 #include "engine/ui/Button.h"
@@ -67,23 +66,19 @@ void WithdrawUICtrl::CashInputEndEdit(const std::string& text) {
 }
 
 void WithdrawUICtrl::ClickClose() const {
-    SoundManager::GetInstance().PlayUIBtnClick();
     Visible(false);
 }
 
 void WithdrawUICtrl::ClickFeeTip() const {
-    SoundManager::GetInstance().PlayUIBtnClick();
     tipFeeItem_.Show();
 }
 
 void WithdrawUICtrl::ClickBonusTip() const {
-    SoundManager::GetInstance().PlayUIBtnClick();
     tipBonusItem_.Show();
 }
 
 void WithdrawUICtrl::ClickNext() const {
     if (!quote_) return;
-    SoundManager::GetInstance().PlayUIBtnClick();
     TipLoadingUICtrl::Instance().Show();
     const auto reported = [this, quote = *quote_, account = accountInput_.GetText()](bool taken) {
         if (!taken) return;

@@ -1,6 +1,5 @@
 #include "lobby/daily/DailyVipStoreItem.h"
 
-#include "app/sound/SoundManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "lobby/store/ProductRewards.h"
@@ -34,7 +33,6 @@ void DailyVipStoreItem::SetBtnData(bool btnVisible, bool btnEnable, const std::s
 }
 
 void DailyVipStoreItem::ClickApplyBtn() {
-    SoundManager::Instance().PlayUIBtnClick();
     ClickCall(thisIdx_);
 }
 

@@ -68,7 +68,6 @@ void DailyVipStoreUICtrl::Click(int idx) {
 }
 
 void DailyVipStoreUICtrl::ClickClose() {
-    SoundManager::Instance().PlayUIBtnClick();
     Close();
 }
 

@@ -59,7 +59,6 @@ void HallChallengeUICtrl::ClickBack() {
 }
 
 void HallChallengeUICtrl::ClickGetReward() {
-    SoundManager::Instance().PlayUIBtnClick();
     const int amount = GameZone::Instance().GetChallengeReward();
     const auto reported = [this, amount, day = GameDayManager::GetToday()](bool success) {
         if (!success) return;

@@ -30,7 +30,6 @@ void WelcomeBackUICtrl::Show(Action call) {
 }
 
 void WelcomeBackUICtrl::ClickOK() {
-    SoundManager::Instance().PlayUIBtnClick();
     OfflineTimeManager::Instance().WelcomeReward(
         rewardCount_, [this] { Close(); }, [this] { closeCall_(); }, [this] { closeBtn_.Show(); });
 }

@@ -2,7 +2,6 @@
 
 #include "app/FrameScheduler.h"
 #include "app/GameZone.h"
-#include "app/sound/SoundManager.h"
 #include "app/text/NumberExpand.h"
 #include "app/util/Saturate.h"
 #include "app/widgets/PointTipItem.h"
@@ -124,12 +123,10 @@ void HallCmnUICtrl::PopTimeSpecialOffer() {
 }
 
 void HallCmnUICtrl::ClickCashAdd() {
-    SoundManager::Instance().PlayUIBtnClick();
     HallUICtrl::Instance().ToStoreView();
 }
 
 void HallCmnUICtrl::ClickMenu() {
-    SoundManager::Instance().PlayUIBtnClick();
     GameSettingsUICtrl::Instance().Show();
 }
 

@@ -63,12 +63,10 @@ void HallGameDetailUICtrl::ClickClose() const {
 }
 
 void HallGameDetailUICtrl::ClickHelp() {
-    SoundManager::Instance().PlayUIBtnClick();
     HallGameHelpUICtrl::Instance().Show();
 }
 
 void HallGameDetailUICtrl::ClickPlay() const {
-    SoundManager::Instance().PlayUIBtnClick();
     if (playCall_) playCall_();
 }
 

@@ -58,7 +58,6 @@ void ClickHomeland() {
     if (CashFlyUICtrl::Instance().IsShowing() || DiamondFlyUICtrl::Instance().IsShowing() ||
         ExpRewardUICtrl::Instance().CloseCall)
         return;
-    SoundManager::Instance().PlayUIBtnClick();
     ABSceneManager::Instance().GoHomeland();
 }
 

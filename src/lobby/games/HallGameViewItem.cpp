@@ -73,7 +73,6 @@ void HallGameViewItem::ClickDetail() {
 }
 
 void HallGameViewItem::ClickPlay() {
-    SoundManager::Instance().PlayUIBtnClick();
     Play();
 }
 

@@ -38,7 +38,6 @@ void AppScoreUICtrl::ClickStars(int starIdx) {
 }
 
 void AppScoreUICtrl::ClickOK() {
-    SoundManager::Instance().PlayUIBtnClick();
     GameZone::LogEvent("AppScore_" + std::to_string(userStars_));
     TalvyGameLogin::Instance().AppScoreReport(userStars_);
     DataManager::Instance().SetAppScore(false);

@@ -44,7 +44,6 @@ void AssetsRewardGetUICtrl::Show(int cashValue, int diamondValue, Action call) {
 }
 
 void AssetsRewardGetUICtrl::ClickOK() {
-    SoundManager::Instance().PlayUIBtnClick();
     popup_.Hide();
     FlyRewards(cashGet_, diamondGet_, std::exchange(closeCall_, nullptr));
 }

@@ -22,9 +22,8 @@ void FQAUICtrl::Init(const Node& page) {
     OnClick(page, "ContactBtn", this, &FQAUICtrl::ClickContact);
     OnClick(page, "DropBtn", this, &FQAUICtrl::OpenDownContent);
     OnClick(page, "DownContent", this, &FQAUICtrl::ClickCloseDownContent);
-    for (int i = 0; i < LENGTH; ++i)
-        OnClick(page.Require("DownContent"), OptionMsg[i], [this, i] { ClickSelect(i, true); });
-    ClickSelect(0, false);
+    for (int i = 0; i < LENGTH; ++i) OnClick(page.Require("DownContent"), OptionMsg[i], [this, i] { ClickSelect(i); });
+    ClickSelect(0);
     page.Hide();
 }
 
@@ -37,15 +36,13 @@ void FQAUICtrl::Adaption(float cmnTopOffest) const {
     }
 }
 
-void FQAUICtrl::ClickSelect(int idx, bool audio) const {
-    if (audio) SoundManager::GetInstance().PlayUIBtnClick();
+void FQAUICtrl::ClickSelect(int idx) const {
     ShowList(false);
     thisUI_.Require<Text>("DropBtn/Label")->SetText(OptionMsg[idx]);
     for (int i = 0; i < LENGTH; ++i) thisUI_.Require(OptionMsg[i]).SetActive(i == idx);
 }
 
 void FQAUICtrl::OpenDownContent() const {
-    SoundManager::GetInstance().PlayUIBtnClick();
     ShowList(true);
 }
 
@@ -59,7 +56,6 @@ void FQAUICtrl::ClickContact() const {
 }
 
 void FQAUICtrl::ClickClose() const {
-    SoundManager::GetInstance().PlayUIBtnClick();
     thisUI_.Hide();
 }
 

@@ -15,7 +15,7 @@ public:
     void Adaption(float cmnTopOffest) const;
 
 private:
-    void ClickSelect(int idx, bool audio) const;
+    void ClickSelect(int idx) const;
     void OpenDownContent() const;
     void ClickCloseDownContent() const;
     void ClickContact() const;

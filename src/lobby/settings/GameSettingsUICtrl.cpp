@@ -46,13 +46,11 @@ void GameSettingsUICtrl::ClickClose() const {
 }
 
 void GameSettingsUICtrl::ClickHowPlay() const {
-    SoundManager::GetInstance().PlayUIBtnClick();
     HowPlayUICtrl::Instance().Show();
     popup_.Hide();
 }
 
 void GameSettingsUICtrl::ClickFAQ() const {
-    SoundManager::GetInstance().PlayUIBtnClick();
     FQAUICtrl::Instance().Show();
     popup_.Hide();
 }

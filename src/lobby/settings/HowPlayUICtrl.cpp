@@ -1,6 +1,5 @@
 #include "lobby/settings/HowPlayUICtrl.h"
 
-#include "app/sound/SoundManager.h"
 #include "engine/ui/Button.h"
 
 namespace game {
@@ -27,12 +26,10 @@ void HowPlayUICtrl::Show() {
 
 void HowPlayUICtrl::NextPage() {
     if (nowPage_ + 1 == Count_Page) return ClickClose();
-    SoundManager::GetInstance().PlayUIBtnClick();
     ShowPage(nowPage_ + 1);
 }
 
 void HowPlayUICtrl::ClickClose() const {
-    SoundManager::GetInstance().PlayUIBtnClick();
     thisUI_.Hide();
 }
 

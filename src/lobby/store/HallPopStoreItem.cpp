@@ -54,12 +54,10 @@ void HallPopStoreItem::UpdateTime(const std::string& timeString) const {
 }
 
 void HallPopStoreItem::ClickClose() {
-    SoundManager::Instance().PlayUIBtnClick();
     Close(false);
 }
 
 void HallPopStoreItem::ClickPurchase() {
-    SoundManager::Instance().PlayUIBtnClick();
     const int kind = static_cast<int>(popStoreType_);
     StorePurchase::Instance().Buy(*product_, kReportTypes.at(kind), [this, kind] {
         DataManager::Instance().SetPopStoreLimit(popStoreType_, false);

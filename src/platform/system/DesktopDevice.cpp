@@ -5,6 +5,8 @@
 #include "platform/system/MachineFacts.h"
 
 #include <SDL.h>
+#include <fmt/core.h>
+#include <gio/gio.h>
 
 namespace platform {
 
@@ -17,10 +19,15 @@ void DesktopDevice::SetDisplayMode(const DisplayMode& mode) {
     if (mode.framesPerSecond > 0) framesPerSecond_ = mode.framesPerSecond;
 }
 
-void DesktopDevice::OpenUrl(const std::string& url) {
+bool DesktopDevice::OpenUrl(const std::string& url) {
     // Some addresses come from the server, and the desktop would open files and programs just as readily.
     const bool allowed = url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:");
-    if (!allowed || SDL_OpenURL(url.c_str()) != 0) engine::Log::Warning("an address could not be opened");
+    // Unlike a launcher run in a process of its own, this says when no program takes the address.
+    GError* error = nullptr;
+    if (allowed && g_app_info_launch_default_for_uri(url.c_str(), nullptr, &error)) return true;
+    engine::Log::Warning(fmt::format("an address could not be opened: {}", error ? error->message : "not allowed"));
+    if (error) g_error_free(error);
+    return false;
 }
 
 std::string DesktopDevice::Clipboard() const {

@@ -11,7 +11,7 @@ public:
 
     engine::DeviceFacts Facts() const override;
     void SetDisplayMode(const DisplayMode& mode) override;
-    void OpenUrl(const std::string& url) override;
+    bool OpenUrl(const std::string& url) override;
 
     void StartHaptics() override {}
     void StopHaptics() override {}

@@ -66,7 +66,6 @@ void GameTimeCtrl::ShowWholeSeconds(int seconds) {
 
 void GameTimeCtrl::ClickPause() {
     if (!pasueOrContinueEnable_) return;
-    SoundManager::GetInstance().PlayUIBtnClick();
     PauseCall();
 }
 

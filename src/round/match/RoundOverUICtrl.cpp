@@ -111,7 +111,6 @@ void RoundOverUICtrl::Update() {
 }
 
 void RoundOverUICtrl::ClickSubmit() {
-    SoundManager::GetInstance().PlayUIBtnClick();
     SubmitScore();
 }
 
@@ -130,7 +129,6 @@ void RoundOverUICtrl::SubmitScore() {
 }
 
 void RoundOverUICtrl::ClickLobby() {
-    SoundManager::GetInstance().PlayUIBtnClick();
     Close();
     GameRecordDataManager::Instance().BackToLobby();
 }

@@ -42,7 +42,6 @@ void GamePauseUICtrl::Close() {
 }
 
 void GamePauseUICtrl::ClickResume() {
-    SoundManager::GetInstance().PlayUIBtnClick();
     ContinueGame();
 }
 
@@ -52,7 +51,6 @@ void GamePauseUICtrl::ClickClose() {
 }
 
 void GamePauseUICtrl::ClickEndNow() {
-    SoundManager::GetInstance().PlayUIBtnClick();
     GameEndResureUICtrl::Instance().Show(quitGameCall_);
 }
 

@@ -80,4 +80,20 @@ TEST_F(SettingsTest, TheFaqShowsOneSectionAndKeepsItsPlace) {
     EXPECT_EQ(TextOf("FQAAndroid/Deposit"), "How do I add cash?");
 }
 
+TEST_F(SettingsTest, SupportSaysSoWhenNoMailProgramOpens) {
+    StartInLobby();
+    device.opensUrls = false;
+    Press("MenuBtn");
+    Press("GameSettings/Support");
+    EXPECT_FALSE(Visible("GameSettings"));
+    EXPECT_EQ(TextOf("MsgTipUI"), "No mail program could be opened");
+    UntilGone("MsgTipUI", 3);
+
+    device.opensUrls = true;
+    Press("MenuBtn");
+    Press("GameSettings/Support");
+    EXPECT_THAT(device.openedUrls, testing::ElementsAre(testing::StartsWith("mailto:")));
+    EXPECT_FALSE(Visible("MsgTipUI"));
+}
+
 } // namespace
