@@ -18,6 +18,19 @@ protected:
 
     int Clicks() const { return audio.Count("click_cmn"); }
 
+    /// Presses the button with a finger, and expects its clicks to be heard before the finger leaves, none after.
+    void ExpectClicksOnThePress(std::string_view path, int clicks = 1) {
+        Until([&] { return CanTap(path); }, 10);
+        const Vec2 centre = CentreOf(path);
+        const int before = Clicks();
+        Finger(TouchEvent::Phase::Down, centre);
+        Frames(2);
+        EXPECT_EQ(Clicks(), before + clicks) << path << ": on the press";
+        Finger(TouchEvent::Phase::Up, centre);
+        Wait(1);
+        EXPECT_EQ(Clicks(), before + clicks) << path << ": once";
+    }
+
     Color LabelOutline(std::string_view button) { return Find(button).Require<Text>("BtnTitle")->OutlineColor(); }
 };
 
@@ -73,6 +86,29 @@ TEST_F(MyButtonTest, EachButtonSoundsOnceAndACloseButtonOnlyItsOwnSound) {
         EXPECT_EQ(Clicks() - clicks, tap.clicks) << tap.path;
         EXPECT_EQ(audio.Count("ui_close") - closes, tap.closes) << tap.path;
     }
+}
+
+// These are drawn by their own layouts rather than the shared looks; their listeners used to click on the release.
+TEST_F(MyButtonTest, TheLobbysAndTheHomelandsOwnButtonsClickOnceOnThePress) {
+    StartInLobby();
+    const struct {
+        const char* path;
+        int clicks;
+    } kPresses[] = {
+        {"Bottom/Store/Defult", 1}, {"Parent/Diamond", 1},        {"Bottom/Skin/Defult", 1}, {"HallSkin0/Btn", 1},
+        {"Bottom/Game/Defult", 1},  {"Top/StarterPack", 1},       {"Pop/CloseBtn", 1},       {"GameItem/Content", 1},
+        {"GameDetail/CloseBtn", 0}, {"Content/Challenge/Btn", 1}, {"Challenge/BackBtn", 0},  {"HomelandBtn", 1},
+        {"OpenListBtn/Btn", 1},
+    };
+    for (const auto& press : kPresses) ExpectClicksOnThePress(press.path, press.clicks);
+}
+
+TEST_F(MyButtonTest, ARoundsToolsAndGoldenBallsClickOnceOnThePress) {
+    StartInLobby();
+    StartRound({1, 2, 3, 4, 5});
+    DaubCalls({1, 2, 3, 4, 5});
+    for (const char* path : {"FourSelectOne/GrayBg", "GoldenBall/Content/Ball0/Bg", "SelfSelectOne/GrayBg"})
+        ExpectClicksOnThePress(path);
 }
 
 TEST_F(MyButtonTest, ADisabledButtonsLabelIsGreyWithItsBody) {

@@ -1,7 +1,6 @@
 #include "app/dialogs/TipHavingFunUICtrl.h"
 
 #include "app/GameZone.h"
-#include "app/sound/SoundManager.h"
 #include "engine/outside/Device.h"
 #include "engine/ui/Button.h"
 
@@ -29,7 +28,6 @@ void TipHavingFunUICtrl::Show(Action call) {
 }
 
 void TipHavingFunUICtrl::ClickStars(int starIdx) {
-    SoundManager::GetInstance().PlayUIBtnClick();
     SetStars(starIdx + 1);
 }
 

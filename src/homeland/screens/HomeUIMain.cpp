@@ -53,7 +53,6 @@ void HomeUIMain::ClickBack() {
 }
 
 void HomeUIMain::ClickOpenList() {
-    HomelandConfig::ClickAudion();
     HomeUIPopCreateList::Instance().Show();
 }
 

@@ -28,7 +28,6 @@ void HomeUIPopAdCoin::Show(float coinBase) {
 }
 
 void HomeUIPopAdCoin::ClickAd() {
-    HomelandConfig::ClickAudion();
     WatchVideo([this] {
         UserInfo::Instance().UserCoinChange(baseCoin_ * HomelandConfig::Multiple, true);
         popup_.Hide();

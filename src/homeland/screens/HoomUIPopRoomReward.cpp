@@ -46,7 +46,6 @@ void HoomUIPopRoomReward::ClickOpenBtn() {
 }
 
 void HoomUIPopRoomReward::ClickAdBtn() {
-    HomelandConfig::ClickAudion();
     WatchVideo([this] { OpenReward(kVideoFactor); });
 }
 

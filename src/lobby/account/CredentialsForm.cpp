@@ -1,6 +1,5 @@
 #include "lobby/account/CredentialsForm.h"
 
-#include "app/sound/SoundManager.h"
 #include "app/text/StringUtils.h"
 #include "engine/core/Utf8.h"
 
@@ -37,7 +36,6 @@ void CredentialsForm::Clear() {
 }
 
 void CredentialsForm::ClickPasswardState() {
-    SoundManager::GetInstance().PlayUIBtnClick();
     UpdatePasswardState(!passwardIsShow_);
 }
 

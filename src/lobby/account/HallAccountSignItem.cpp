@@ -2,7 +2,6 @@
 
 #include "app/GameZone.h"
 #include "app/dialogs/TipLoadingUICtrl.h"
-#include "app/sound/SoundManager.h"
 #include "app/text/NumberExpand.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -72,12 +71,10 @@ void HallAccountSignItem::SelectTab(std::string_view selected) const {
 }
 
 void HallAccountSignItem::ClickBalance() const {
-    SoundManager::GetInstance().PlayUIBtnClick();
     SelectTab("Balance");
 }
 
 void HallAccountSignItem::ClickWithdraw() const {
-    SoundManager::GetInstance().PlayUIBtnClick();
     SelectTab("Withdraw");
     // The location is asked for no sooner than the player shows interest.
     if (!GPSManager::Instance().CheckSuccess()) GPSManager::Instance().StartGPS();

@@ -1,6 +1,5 @@
 #include "lobby/frame/HallUITabItem.h"
 
-#include "app/sound/SoundManager.h"
 #include "app/widgets/AnimationCall.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
@@ -16,10 +15,7 @@ void HallUITabItem::Init(const Node& tab, Action clickCall) {
     const auto animator = tab.Require<Animator>();
     animator->SetEnabled(false);
     AnimationCall::On(tab, [animator] { animator->SetEnabled(false); });
-    OnClick(tab, "Defult", [clickCall = std::move(clickCall)] {
-        SoundManager::Instance().PlayUIBtnClick();
-        clickCall();
-    });
+    OnClick(tab, "Defult", std::move(clickCall));
 }
 
 void HallUITabItem::UpdateSkin() const {

@@ -3,7 +3,6 @@
 #include "app/FrameScheduler.h"
 #include "app/GameZone.h"
 #include "app/scenes/ABSceneManager.h"
-#include "app/sound/SoundManager.h"
 #include "app/text/NumberExpand.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -29,27 +28,22 @@ constexpr std::array kOfferButtons{"SpecialOffer", "LastChanceOffer", "StarterPa
 constexpr int kLimitedOffers = 3;
 
 void ClickChallenge() {
-    SoundManager::Instance().PlayUIBtnClick();
     HallChallengeUICtrl::Instance().Show();
 }
 
 void ClickSpecialOffer() {
-    SoundManager::Instance().PlayUIBtnClick();
     SpecialOfferUICtrl::Instance().Show(UIOpenType::ActiveClick, true, {});
 }
 
 void ClickLastChanceOffer() {
-    SoundManager::Instance().PlayUIBtnClick();
     LastChanceOfferUICtrl::Instance().Show(UIOpenType::ActiveClick, true, {});
 }
 
 void ClickStarterPack() {
-    SoundManager::Instance().PlayUIBtnClick();
     StarterPackerUICtrl::Instance().Show(UIOpenType::ActiveClick, true, {});
 }
 
 void ClickDailyVipSale() {
-    SoundManager::Instance().PlayUIBtnClick();
     DailyVipStoreDataManager::Instance().ClickOpenUI(UIOpenType::ActiveClick, true, {});
 }
 

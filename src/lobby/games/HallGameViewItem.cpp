@@ -1,7 +1,6 @@
 #include "lobby/games/HallGameViewItem.h"
 
 #include "app/GameZone.h"
-#include "app/sound/SoundManager.h"
 #include "app/text/NumberExpand.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -68,7 +67,6 @@ void HallGameViewItem::SetGameIcon(const Sprite& sprite) const {
 }
 
 void HallGameViewItem::ClickDetail() {
-    SoundManager::Instance().PlayUIBtnClick();
     HallGameDetailUICtrl::Instance().Show(gameData_, !endTime_, offer_.Guard([this] { Play(); }));
 }
 

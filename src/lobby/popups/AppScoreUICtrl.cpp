@@ -33,7 +33,6 @@ void AppScoreUICtrl::SetStars(int stars) {
 }
 
 void AppScoreUICtrl::ClickStars(int starIdx) {
-    SoundManager::Instance().PlayUIBtnClick();
     SetStars(starIdx + 1);
 }
 

@@ -25,7 +25,6 @@ void HallSkinUICtrl::Start() const {
 
 void HallSkinUICtrl::Click(int idx) {
     if (isChanging_) return;
-    SoundManager::Instance().PlayUIBtnClick();
     if (idx == BingoSkinManager::Instance().GetSkinIdx()) return;
     isChanging_ = true;
     BingoSkinManager::Instance().SkinSelect(idx, Guard([this] { SkinChanged(); }));

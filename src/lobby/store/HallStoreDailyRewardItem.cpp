@@ -1,6 +1,5 @@
 #include "lobby/store/HallStoreDailyRewardItem.h"
 
-#include "app/sound/SoundManager.h"
 #include "app/text/UnitText.h"
 #include "engine/ui/Button.h"
 #include "lobby/daily/DailySignDataManager.h"
@@ -35,7 +34,6 @@ void HallStoreDailyRewardItem::UpdateUI() const {
 }
 
 void HallStoreDailyRewardItem::Click() {
-    SoundManager::Instance().PlayUIBtnClick();
     DailySignDataManager::Instance().ClickOpenUI(UIOpenType::ActiveClick, true, {});
 }
 

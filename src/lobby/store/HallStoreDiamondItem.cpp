@@ -1,6 +1,5 @@
 #include "lobby/store/HallStoreDiamondItem.h"
 
-#include "app/sound/SoundManager.h"
 #include "app/text/NumberExpand.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -25,7 +24,6 @@ void HallStoreDiamondItem::UpdateUI() const {
 }
 
 void HallStoreDiamondItem::Click() {
-    SoundManager::Instance().PlayUIBtnClick();
     StoreDiamondDataManager::Instance().Click();
 }
 

@@ -1,7 +1,6 @@
 #include "lobby/store/HallStoreUICtrl.h"
 
 #include "app/GameZone.h"
-#include "app/sound/SoundManager.h"
 #include "engine/ui/Button.h"
 #include "lobby/store/AnalysisCatalogs.h"
 #include "lobby/store/ProductRewards.h"
@@ -15,7 +14,6 @@ using namespace engine;
 namespace {
 
 void ClickDeposit(std::size_t slot) {
-    SoundManager::Instance().PlayUIBtnClick();
     const auto& products = AnalysisCatalogs::Instance().GetDepositsProducts();
     if (slot < products.size()) StorePurchase::Instance().Buy(products[slot], CashRecordManager::kStoreCash);
 }

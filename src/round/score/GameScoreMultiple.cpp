@@ -1,6 +1,5 @@
 #include "round/score/GameScoreMultiple.h"
 
-#include "app/sound/SoundManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "lobby/tutorial/NoviceGuideUICtrl.h"
@@ -64,7 +63,6 @@ void GameScoreMultiple::AddEnableTime() {
 }
 
 void GameScoreMultiple::Click() {
-    SoundManager::GetInstance().PlayUIBtnClick();
     charge_.Reset();
     SetValue(std::min(value_ + 1, Max));
 }

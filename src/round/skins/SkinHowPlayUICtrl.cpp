@@ -1,6 +1,5 @@
 #include "round/skins/SkinHowPlayUICtrl.h"
 
-#include "app/sound/SoundManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "round/skins/BingoSkinManager.h"
@@ -27,7 +26,6 @@ void SkinHowPlayUICtrl::Show(Action call) {
 }
 
 void SkinHowPlayUICtrl::ClickClose() {
-    SoundManager::GetInstance().PlayUIBtnClick();
     popup_.Hide();
     closeCall_();
 }

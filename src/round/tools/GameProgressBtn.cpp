@@ -1,7 +1,6 @@
 #include "round/tools/GameProgressBtn.h"
 
 #include "app/FrameScheduler.h"
-#include "app/sound/SoundManager.h"
 #include "engine/ui/Image.h"
 #include "lobby/tutorial/NoviceGuideUICtrl.h"
 #include "round/skins/SkinAssets.h"
@@ -49,7 +48,6 @@ void GameProgressBtn::TellGuide() const {
 }
 
 void GameProgressBtn::Click() {
-    SoundManager::GetInstance().PlayUIBtnClick();
     if (const Node effect = GetNode().Require("ClickEffect"); !effect.IsActive()) {
         effect.Show();
         FrameScheduler::Instance().Delay(0.5f, [effect] { effect.Hide(); });

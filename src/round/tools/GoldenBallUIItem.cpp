@@ -1,6 +1,5 @@
 #include "round/tools/GoldenBallUIItem.h"
 
-#include "app/sound/SoundManager.h"
 #include "round/caller/BallFace.h"
 
 namespace game {
@@ -17,7 +16,6 @@ void GoldenBallUIItem::SetValue(int value) {
 
 void GoldenBallUIItem::Click() {
     if (!btnEnable_) return;
-    SoundManager::GetInstance().PlayUIBtnClick();
     ClickCall(value_);
 }
 
