@@ -1,6 +1,13 @@
 #include "engine/assets/Bundles.h"
 #include "support/GameTest.h"
 
+#include <stb_vorbis.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
 namespace {
 
 class SoundAssetsTest : public GameTest {
@@ -10,6 +17,25 @@ protected:
         const auto clip = source ? source->FindAudio(name) : nullptr;
         EXPECT_TRUE(clip && clip->readOgg().starts_with("OggS")) << bundle << ':' << name;
         return clip ? clip->seconds : 0;
+    }
+
+    /// The RMS of the whole clip and of its last `seconds`, over all channels.
+    static std::pair<double, double> LoudnessOf(const std::string& bundle, const std::string& name, double seconds) {
+        const auto source = engine::Bundles::Get().Open(bundle);
+        const auto clip = source ? source->FindAudio(name) : nullptr;
+        const std::string ogg = clip ? clip->readOgg() : "";
+        int channels = 0, rate = 0;
+        short* decoded = nullptr;
+        const int frames = stb_vorbis_decode_memory(reinterpret_cast<const unsigned char*>(ogg.data()),
+                                                    static_cast<int>(ogg.size()), &channels, &rate, &decoded);
+        const std::unique_ptr<short, decltype(&std::free)> owner(decoded, &std::free);
+        if (frames <= 0) return {0, 0};
+        const auto rms = [&](int from) {
+            double sum = 0;
+            for (int i = from * channels; i < frames * channels; ++i) sum += double(decoded[i]) * decoded[i];
+            return std::sqrt(sum / ((frames - from) * channels)) / 32768;
+        };
+        return {rms(0), rms(std::max(0, frames - static_cast<int>(seconds * rate)))};
     }
 };
 
@@ -33,6 +59,16 @@ TEST_F(SoundAssetsTest, EveryClipThatTheGamePlaysIsThere) {
     const std::pair<const char*, const char*> effects[] = {
         {"skin1", "ding"}, {"skin2", "water_flow"}, {"skin2", "cup_full"}, {"skin3", "cheer"}, {"skin6", "merge"}};
     for (const auto& [bundle, name] : effects) EXPECT_GT(SecondsOf(bundle, name), 0.3f) << name;
+}
+
+// A call cut off while it still sounds ends in a click, which a listener takes for one more consonant.
+TEST_F(SoundAssetsTest, EveryCallDiesAwayBeforeItEnds) {
+    Start();
+    for (int number = 1; number <= 75; ++number) {
+        const auto [whole, end] = LoudnessOf("audio", std::to_string(number), 0.02);
+        EXPECT_GT(whole, 0.03) << number;
+        EXPECT_LT(end, whole / 10) << number;
+    }
 }
 
 } // namespace

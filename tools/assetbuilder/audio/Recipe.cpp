@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace assetbuilder {
 
 namespace {
 
-constexpr int kRevision = 1; // raise it when the same recipe should sound different: it is part of the cache's key
+constexpr int kRevision = 2; // raise it when the same recipe should sound different: it is part of the cache's key
 
 // In decibels. Music stays well under the calls, and there is room for several sounds at once.
 constexpr float kSoundLevel = -17;
@@ -14,13 +16,29 @@ constexpr float kMusicLevel = -28;
 constexpr float kCeiling = -5;
 constexpr float kHeadroom = -12;
 
-// The fades only take the click out of the cuts.
-constexpr auto kTrimSilence = "gain -n -1 silence 1 1s -54d fade 0.001 reverse silence 1 1s -46d fade 0.015 reverse";
+// The sound starts where it is first heard; the fade only takes the click out of that cut.
+constexpr auto kTrimStart = "gain -n -1 silence 1 1s -54d fade 0.001";
+// Where the sound itself ends, and where even its faintest ringing does.
+constexpr auto kTrimSound = "reverse silence 1 1s -46d reverse";
+constexpr auto kTrimRinging = "reverse silence 1 1s -80d reverse";
+// In seconds: what is kept after the sound, and the fade at the end. A word dies away quickly: cut where it ends, it
+// would close with a click that sounds like one more consonant.
+constexpr float kTail = 0.09f;
+constexpr float kFadeOut = 0.06f;
 
 Studio::Take Record(const Recipe::Layer& layer, Studio& studio) {
     if (layer.kind == Recipe::Layer::Kind::Synth) return studio.Synthesise(layer.source);
     if (layer.kind == Recipe::Layer::Kind::Speech) return studio.Speak(layer.source);
     return Tune{layer.source}.Perform(studio).take;
+}
+
+/// Loses the silence at both ends, but keeps a moment of what still rings after the sound, and fades that out.
+Studio::Take Trim(const Studio::Take& take, Studio& studio) {
+    const auto started = studio.Apply(take, kTrimStart);
+    const float end = std::min(Studio::SecondsOf(studio.Apply(started, kTrimSound)) + kTail,
+                               Studio::SecondsOf(studio.Apply(started, kTrimRinging)));
+    if (end <= 0) return started;
+    return studio.Apply(started, fmt::format("trim 0 {0:.6f} fade h 0 {0:.6f} {1:.6f}", end, std::min(end, kFadeOut)));
 }
 
 Studio::Take MakeSound(const Recipe& recipe, Studio& studio) {
@@ -30,7 +48,7 @@ Studio::Take MakeSound(const Recipe& recipe, Studio& studio) {
         for (const float time : layer.times)
             takes.push_back(studio.Apply(take, fmt::format("gain -n {} pad {}", kHeadroom + layer.gain, time)));
     }
-    return studio.Apply(studio.Mix(takes), fmt::format("{} {}", recipe.effects, kTrimSilence));
+    return Trim(studio.Apply(studio.Mix(takes), recipe.effects), studio);
 }
 
 /// What rings on after the last bar is laid over the first, as it would be if the band played on.
